@@ -7,6 +7,7 @@
 #include "clients/ClientiHelp.h"
 #include "contracts/card/ContrattoHelp.h"
 #include "employees/card/EmployeesHelp.h"
+#include "invoices/help/FattureHelp.h"
 #include "overview/AndamentoHelp.h"
 
 namespace {
@@ -249,8 +250,8 @@ QList<HelpText> manual() {
     return {mainHelp(),       agendaHelp(),          appointmentGridHelp(),
             planningHelp(),   appointmentCardHelp(), archiveExportHelp(),
             clientCardHelp(), employeeCardHelp(),    workingHoursHelp(),
-            contractHelp(),   contractExportHelp(),  backupHelp(),
-            andamentoHelp()};
+            contractHelp(),   contractExportHelp(),  invoiceHelp(),
+            invoiceExportHelp(), backupHelp(),    andamentoHelp()};
 }
 
 } // namespace HelpTexts

@@ -10,6 +10,7 @@
 #include "contracts/card/ContrattoHelp.h"
 #include "core/text/TextRules.h"
 #include "employees/card/EmployeesHelp.h"
+#include "invoices/help/FattureHelp.h"
 #include "overview/AndamentoHelp.h"
 #include "shell/HelpTexts.h"
 #include "shell/PasswordStore.h"
@@ -58,6 +59,9 @@ void TstHelpTexts::titlesAndParagraphCounts_data() {
                                    << 4;
     QTest::newRow("backup") << backupHelp() << QStringLiteral("Copia di sicurezza degli archivi") << 6;
     QTest::newRow("year at a glance") << andamentoHelp() << QStringLiteral("Andamento dell'anno") << 5;
+    QTest::newRow("invoices") << invoiceHelp() << QStringLiteral("App Fatture e Incassi") << 13;
+    QTest::newRow("invoice archive export")
+        << invoiceExportHelp() << QStringLiteral("Esportazione archivio fatture in Excel") << 3;
 }
 
 void TstHelpTexts::titlesAndParagraphCounts() {
@@ -90,8 +94,8 @@ void TstHelpTexts::manualListsTheHelpTextsInOrder() {
     const QList<HelpText> expected = {HelpTexts::mainHelp(), agendaHelp(),          appointmentGridHelp(),
                                       planningHelp(),        appointmentCardHelp(), archiveExportHelp(),
                                       clientCardHelp(),      employeeCardHelp(),    workingHoursHelp(),
-                                      contractHelp(),        contractExportHelp(),  backupHelp(),
-                                      andamentoHelp()};
+                                      contractHelp(),        contractExportHelp(),  invoiceHelp(),
+                                      invoiceExportHelp(),   backupHelp(),          andamentoHelp()};
     const QList<HelpText> manual = HelpTexts::manual();
     QCOMPARE(manual.size(), expected.size());
     for (int i = 0; i < manual.size(); ++i) {
@@ -146,6 +150,13 @@ void TstHelpTexts::helpDescribesTheCommands_data() {
         << QStringList{"pulsante Ripeti", "Salta i giorni festivi", "Crea appuntamenti"};
     QTest::newRow("contract screen: Pianifica interventi")
         << contractHelp() << QStringList{"pulsante Pianifica interventi", "Crea appuntamenti"};
+    // Invoicing from the billing data to the file sent, and which file is the invoice.
+    QTest::newRow("invoices")
+        << invoiceHelp()
+        << QStringList{"pulsante Dati di fatturazione", "Nuova fattura",     "Importa servizi forniti",
+                       "Emetti fattura",                "Nota di credito",   "Impostazioni",
+                       "Sistema di Interscambio (SdI)", "copia di cortesia", "Fatture_Elettroniche",
+                       "Trova",                         "Elenco",            "Fatture.xls"};
 }
 
 void TstHelpTexts::helpDescribesTheCommands() {

@@ -1,5 +1,6 @@
 // At start-up the program clears what a crash left of its whole-file writes,
-// in its own folders and in the folder the backup copies go to.
+// in its own folders (the e-invoices' year folders too) and in the folder the
+// backup copies go to.
 #include "TestEnv.h"
 #include "backup/BackupSettings.h"
 #include "shell/Application.h"
@@ -25,14 +26,17 @@ private slots:
         QTemporaryDir backups;
         QVERIFY(BackupSettings::recordCopy(QDateTime(QDate(2026, 12, 1), QTime(9, 0)), backups.path(),
                                            QStringLiteral("Tersalia_Copia_2026-12-01_09-00.zip"), 1));
+        QVERIFY(QDir().mkpath(folder.file(QStringLiteral("Fatture_Elettroniche/2026"))));
         const QStringList leftovers = {
             folder.file(QStringLiteral("Contratti.ini.~tersalia~a1B2c3")),
+            folder.file(QStringLiteral("Fatture_Elettroniche/2026/IT01234567897_00003.xml.~tersalia~x7Y8z9")),
             backups.filePath(QStringLiteral("Tersalia_Copia_2026-12-11_15-30.zip.~tersalia~k3J5m2"))};
         const QStringList kept = {folder.file(QStringLiteral("Contratti.ini.backup")),
+                                  folder.file(QStringLiteral("Fatture_Elettroniche/2026/IT01234567897_00003.xml")),
                                   backups.filePath(QStringLiteral("Tersalia_Copia_2026-12-01_09-00.zip"))};
         for (const QString &path : leftovers + kept)
             QVERIFY(place(path));
-        QCOMPARE(Tersalia::clearLeftovers(), 2);
+        QCOMPARE(Tersalia::clearLeftovers(), 3);
         for (const QString &path : leftovers)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         for (const QString &path : kept)

@@ -12,9 +12,14 @@
 namespace StaleTemporaries {
 
 QStringList programFolders() {
-    return {ProgramFolder::file(QString()), ProgramFolder::file(QStringLiteral("Anagrafica")),
-            ProgramFolder::file(QStringLiteral("Documenti_Allegati")),
-            ProgramFolder::file(QStringLiteral("Archivio_Lavori"))};
+    QStringList folders{ProgramFolder::file(QString()), ProgramFolder::file(QStringLiteral("Anagrafica")),
+                        ProgramFolder::file(QStringLiteral("Documenti_Allegati")),
+                        ProgramFolder::file(QStringLiteral("Archivio_Lavori"))};
+    // The e-invoices are written whole into one folder per year.
+    const QDir invoices(ProgramFolder::file(QStringLiteral("Fatture_Elettroniche")));
+    for (const QString &year : invoices.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        folders.append(invoices.filePath(year));
+    return folders;
 }
 
 bool removeIfLeftover(const QString &path) {

@@ -11,7 +11,8 @@
 namespace StaleTemporaries {
 
 // The folders the program writes whole files in: the program folder,
-// "Anagrafica", "Documenti_Allegati" and "Archivio_Lavori".
+// "Anagrafica", "Documenti_Allegati", "Archivio_Lavori" and each year's
+// folder of "Fatture_Elettroniche".
 QStringList programFolders();
 // Removes the leftovers from programFolders() and from otherFolders (the
 // backup copies' folder); how many were removed.

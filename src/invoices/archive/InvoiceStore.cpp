@@ -51,7 +51,10 @@ bool saveDraft(const Invoice &invoice, qint64 &record) {
     if (!headers.open())
         return false;
     header.clear();
-    InvoiceRecord::fillHeader(header, invoice, QString::fromLatin1(InvoiceRecord::Draft));
+    // A draft keeps its totals too, so the list of invoices reads only the headers.
+    const std::optional<InvoiceTotals> totals = Totals::of(invoice);
+    InvoiceRecord::fillHeader(header, invoice, QString::fromLatin1(InvoiceRecord::Draft),
+                              totals ? &*totals : nullptr);
     if (record > 0) {
         if (!headers.overwriteAt(record - 1, header.bytes()))
             return false;
@@ -62,7 +65,6 @@ bool saveDraft(const Invoice &invoice, qint64 &record) {
     }
     headers.close();
 
-    const std::optional<InvoiceTotals> totals = Totals::of(invoice);
     RecordFile lines(linesPath(), Archives::invoiceLines().size());
     if (!lines.open())
         return false;

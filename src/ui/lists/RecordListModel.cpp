@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <numeric>
 
 void RecordListModel::startFill() {
     beginResetModel();
@@ -55,6 +56,19 @@ void RecordListModel::sortNoCaseAZ() {
     beginResetModel();
     NoCaseSort::stable(m_rows,
                        [this](const Row &r) { return QByteArrayView(m_bytes.constData() + r.at, r.size); });
+    endResetModel();
+}
+
+void RecordListModel::orderRows(const std::function<bool(int, int)> &rowLess) {
+    QList<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), rowLess);
+    QList<Row> rows;
+    rows.reserve(m_rows.size());
+    for (int row : std::as_const(order))
+        rows.append(m_rows.at(row));
+    beginResetModel();
+    m_rows = std::move(rows);
     endResetModel();
 }
 

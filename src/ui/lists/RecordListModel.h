@@ -32,6 +32,10 @@ public:
     // Ascending order of the line text, comparing a-z without regard to case;
     // equal lines keep their order.
     void sortNoCaseAZ();
+    // Puts the lines in the order rowLess gives, comparing them by the rows
+    // they hold now (a screen's keys for its rows, made while filling); lines
+    // it holds equal keep their order.
+    void orderRows(const std::function<bool(int rowA, int rowB)> &rowLess);
 
     int count() const { return int(m_rows.size()); }
     QString line(int row) const;

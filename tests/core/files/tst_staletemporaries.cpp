@@ -45,6 +45,10 @@ private slots:
             << "Documenti_Allegati/Carta d'identità.pdf.~tersalia~k3J5m2" << true;
         QTest::newRow("in the work files' folder")
             << "Archivio_Lavori/Riepilogo.xls.~tersalia~AAAAAA" << true;
+        QTest::newRow("an e-invoice's")
+            << "Fatture_Elettroniche/2026/IT01234567897_00012.xml.~tersalia~b4C5d6" << true;
+        QTest::newRow("a courtesy copy's")
+            << "Fatture_Elettroniche/2025/Fattura_7_2025.pdf.~tersalia~Zz09aA" << true;
         QTest::newRow("a backup copy's")
             << "@backup/Tersalia_Copia_2026-12-11_15-30.zip.~tersalia~k3J5m2" << true;
         // Users' files beside them, whatever their age.
@@ -58,6 +62,8 @@ private slots:
         QTest::newRow("an earlier version's save file") << "Andamento_2026.xls.LntSku" << false;
         QTest::newRow("an attachment named like an old copy")
             << "Documenti_Allegati/~Tersalia_copia_x1Y2z3.tmp" << false;
+        QTest::newRow("an e-invoice") << "Fatture_Elettroniche/2026/IT01234567897_00012.xml" << false;
+        QTest::newRow("an e-invoice's copy") << "Fatture_Elettroniche/2026/IT01234567897_00012.xml.old" << false;
         QTest::newRow("a backup copy") << "@backup/Tersalia_Copia_2026-12-11_15-30.zip" << false;
         // Nearly the form, but not it.
         QTest::newRow("five characters") << "Clienti.xls.~tersalia~a1B2c" << false;
@@ -69,6 +75,10 @@ private slots:
         // Only the program's folders are looked into.
         QTest::newRow("in another folder") << "Altro/Clienti.xls.~tersalia~a1B2c3" << false;
         QTest::newRow("one folder deeper") << "Anagrafica/Vecchie/Foto.jpg.~tersalia~a1B2c3" << false;
+        QTest::newRow("beside the year folders")
+            << "Fatture_Elettroniche/IT01234567897_00012.xml.~tersalia~a1B2c3" << false;
+        QTest::newRow("below a year folder")
+            << "Fatture_Elettroniche/2026/Inviate/IT01234567897_00012.xml.~tersalia~a1B2c3" << false;
     }
     void removesOnlyLeftoversOfTheProgramsTemporaries() {
         QFETCH(QString, name);
