@@ -89,7 +89,8 @@ void TfrmClienti::buildScreen(const QList<CardField> &fields) {
     f.row({f.field(txtCarta, {.stretch = 2}),
            {nullptr, f.button(btnCarta, "btnCarta", check)},
            f.field(txtScadeCarta, {.stretch = 1}),
-           f.field(txtEstremi, {.stretch = 3})});
+           f.field(txtEstremi, {.stretch = 3}),
+           {nullptr, f.button(btnFatturazione, "btnFatturazione", CardIcons::icon(Symbol::Invoice))}});
 
     auto *profile = new CardBand(QStringLiteral("DOCUMENTO, OCCUPAZIONE E INTERESSI"), kBand, background);
     profile->setObjectName(QStringLiteral("panProfilo"));
@@ -146,6 +147,7 @@ void TfrmClienti::buildScreen(const QList<CardField> &fields) {
           command(cmdPDF, "cmdPDF", QStringLiteral("Crea PDF"), Symbol::Pdf)},
          {command(cmdFile, "cmdFile", QStringLiteral("Allega file"), Symbol::Attach),
           command(btnProve, "btnProve", QStringLiteral("Servizi forniti"), Symbol::Services),
+          command(btnFattura, "btnFattura", QStringLiteral("Nuova fattura"), Symbol::Invoice),
           command(cmdRicontatta, "cmdRicontatta", QStringLiteral("Da ricontattare"), Symbol::Recontact),
           command(cmdEsporta, "cmdEsporta", QStringLiteral("Esporta archivio"), Symbol::Export)}})
         .handTo(*this);
@@ -172,6 +174,15 @@ void TfrmClienti::buildScreen(const QList<CardField> &fields) {
             [this]() { Checks::cardNumber(this, Text::trim(txtCarta->text())); });
     connect(btnIban, &QToolButton::clicked, this,
             [this]() { Checks::iban(this, Text::trim(txtIban->text())); });
+    connect(btnFatturazione, &QToolButton::clicked, this, [this]() {
+        if (const std::optional<InvoicedClient> client = invoicedClient(billingNeedsSavedCardText()))
+            m_invoicing.billingData(this, *client);
+    });
+    connect(btnFattura, &QToolButton::clicked, this, [this]() {
+        if (const std::optional<InvoicedClient> client = invoicedClient(invoiceNeedsSavedCardText()))
+            m_invoicing.newInvoice(this, client->record);
+    });
+    setInvoicing({});
     connect(cmdGuida, &QToolButton::clicked, this, [this]() { TfrmGuida::showHelp(this, clientCardHelp()); });
     connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
 }
@@ -381,6 +392,11 @@ CardDefinition TfrmClienti::definition() {
         {"btnCarta", QStringLiteral("Controlla il numero di carta di credito.")},
         {"btnIban", QStringLiteral("Controlla l'IBAN.")},
         {"btnPrivacy", QStringLiteral("Stampa liberatoria per il trattamento dei dati personali.")},
+        {"btnFatturazione",
+         QStringLiteral("Dati di fatturazione del cliente: codice destinatario, PEC per le fatture, pubblica "
+                        "amministrazione, scissione dei pagamenti, inversione contabile.")},
+        {"btnFattura", QStringLiteral("Prepara una nuova fattura per il cliente, con i suoi dati di "
+                                      "fatturazione già compilati.")},
     };
     // Salva reads every control as it is at the click, the edited one included.
     d.saveLeavesField = false;
@@ -430,6 +446,37 @@ void TfrmClienti::btnProveClick() {
     auto *services = new TfrmAllegaExcel(this, m_card->position(), txtCliente->text());
     services->setAttribute(Qt::WA_DeleteOnClose);
     services->exec();
+}
+
+void TfrmClienti::setInvoicing(ClientInvoicing invoicing) {
+    m_invoicing = std::move(invoicing);
+    btnFatturazione->setEnabled(bool(m_invoicing.billingData));
+    btnFattura->setEnabled(bool(m_invoicing.newInvoice));
+}
+
+QString TfrmClienti::billingNeedsSavedCardText() {
+    return QStringLiteral(
+        "Attenzione: i dati di fatturazione possono essere indicati soltanto dopo aver salvato "
+        "la scheda del cliente.");
+}
+
+QString TfrmClienti::invoiceNeedsSavedCardText() {
+    return QStringLiteral("Attenzione: una nuova fattura può essere preparata soltanto dopo aver salvato la "
+                          "scheda del cliente.");
+}
+
+// Invoices and billing data are kept under the stored record number, so only
+// a stored card leads to them.
+std::optional<InvoicedClient> TfrmClienti::invoicedClient(const QString &notSaved) {
+    if (m_card->position() == 0) {
+        Messages::warning(this, notSaved);
+        return std::nullopt;
+    }
+    return InvoicedClient{.record = m_card->position(),
+                          .name = Text::trim(txtCliente->text()),
+                          .vatNumber = Text::trim(txtPartitaIva->text()),
+                          .taxCode = Text::trim(txtCodFisc->text()),
+                          .pec = Text::trim(txtFax->text())};
 }
 
 void TfrmClienti::btnPrivacyClick() {

@@ -6,6 +6,8 @@
 #include "ui/windows/ModuleWindow.h"
 
 #include <QList>
+#include <functional>
+#include <optional>
 
 class CardScreen;
 struct CardDefinition;
@@ -16,6 +18,21 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
+// A stored client as the invoices take it: its record number in Contatti.pro
+// and what the card shows of it.
+struct InvoicedClient {
+    qint64 record = 0;
+    QString name, vatNumber, taxCode, pec;
+};
+
+// What the card's invoicing buttons open, given by the shell: the invoices
+// module uses the client search, so this one cannot reach it in turn. Until
+// they are given, the two buttons stay disabled.
+struct ClientInvoicing {
+    std::function<void(QWidget *card, const InvoicedClient &client)> billingData; // btnFatturazione
+    std::function<void(QWidget *card, qint64 clientRecord)> newInvoice;           // btnFattura
+};
+
 class TfrmClienti : public ModuleWindow {
     Q_OBJECT
 public:
@@ -24,6 +41,9 @@ public:
     // The card mechanism: paging, Nuovo, Salva, Duplica and loading a record
     // (the client search loads through it).
     CardScreen *card() const { return m_card; }
+    void setInvoicing(ClientInvoicing invoicing);
+    static QString billingNeedsSavedCardText();
+    static QString invoiceNeedsSavedCardText();
 
     QLineEdit *txtCliente, *txtDataNasc, *txtComuneNasc, *txtSesso, *txtRecapito, *txtIndirizzoRes,
         *txtComuneRes, *txtCapRes, *txtEstremi, *txtTelCasa, *txtTelUff, *txtTelCel, *txtFax, *txtEmail,
@@ -35,9 +55,9 @@ public:
     QLabel *lblPosizione, *panInfo;
 
     QToolButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa, *cmdPDF, *cmdFile,
-        *btnProve, *cmdRicontatta, *cmdEsporta, *cmdGuida, *cmdEsci;
+        *btnProve, *btnFattura, *cmdRicontatta, *cmdEsporta, *cmdGuida, *cmdEsci;
     QToolButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
-    QToolButton *btnEmail, *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban, *btnPrivacy;
+    QToolButton *btnEmail, *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban, *btnFatturazione, *btnPrivacy;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,8 +72,12 @@ private:
     void btnCodFiscClick();
     void btnProveClick();
     void btnPrivacyClick();
+    // The stored client for an invoicing button; nothing (the user told why)
+    // while the card is not saved.
+    std::optional<InvoicedClient> invoicedClient(const QString &notSaved);
     // The card's values as they are on screen, saved or not.
     Record shownRecord() const;
 
     CardScreen *m_card = nullptr;
+    ClientInvoicing m_invoicing;
 };

@@ -13,6 +13,7 @@
 #include "overview/Andamento.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
+#include "shell/InvoiceWiring.h"
 #include "ui/windows/ModuleWindow.h"
 #include "ui/windows/WindowPlacement.h"
 #include "shell/Password.h"
@@ -68,6 +69,7 @@ Screens createModules() {
     s.avvio->setModule(2, s.menuRiepStraordinari);
     s.clienti = new TfrmClienti;
     s.avvio->setModule(3, s.clienti);
+    InvoiceWiring::wire(s.clienti);
     s.contratto = new TfrmContratto;
     s.avvio->setModule(4, s.contratto);
     s.andamento = new TfrmAndamento;

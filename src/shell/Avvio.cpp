@@ -30,12 +30,18 @@ struct ModuleTile {
     QColor color;
 };
 
-const ModuleTile kTiles[5] = {
+constexpr int kModules = 6;
+// Tiles of one size; six of them, with the title and the bottom row, fit the
+// work area of a laptop's 1366x768 screen.
+const QSize kTileSize(440, 64);
+
+const ModuleTile kTiles[kModules] = {
     {"imgApp01", "ARCHIVIO DIPENDENTI E PRESTAZIONI", Artwork::Glyph::People, QColor(46, 112, 180)},
     {"imgApp02", "RIEPILOGO ORE DI LAVORO", Artwork::Glyph::Clock, QColor(52, 140, 110)},
     {"btnApp03", "CLIENTI E SERVIZI RICHIESTI", Artwork::Glyph::Clients, QColor(200, 120, 40)},
     {"imgApp04", "STESURA CONTRATTI PULIZIE", Artwork::Glyph::Contract, QColor(120, 80, 170)},
     {"imgApp05", "AGENDA INTERVENTI PROGRAMMATI", Artwork::Glyph::Agenda, QColor(190, 60, 70)},
+    {"imgApp06", "FATTURE E INCASSI", Artwork::Glyph::Invoice, QColor(40, 140, 90)},
 };
 
 } // namespace
@@ -85,21 +91,21 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
     picture->setPixmap(Artwork::illustration(QSize(420, 420)));
     picture->setAlignment(Qt::AlignCenter);
 
-    QToolButton **buttons[5] = {&imgApp01, &imgApp02, &btnApp03, &imgApp04, &imgApp05};
+    QToolButton **buttons[kModules] = {&imgApp01, &imgApp02, &btnApp03, &imgApp04, &imgApp05, &imgApp06};
     auto *column = new QVBoxLayout;
-    column->setSpacing(8); // the five tiles fit a laptop's screen
-    for (int i = 0; i < 5; ++i) {
+    column->setSpacing(6); // the six tiles fit a laptop's screen
+    for (int i = 0; i < kModules; ++i) {
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(kTiles[i].name));
         b->setAutoRaise(true);
-        b->setIconSize(QSize(440, 76));
+        b->setIconSize(kTileSize);
         // The tile is the whole button: the pointer over it lights the tile up,
         // with no panel of the style drawn behind its rounded corners.
         b->setStyleSheet(
             QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"));
-        QIcon tile(Artwork::moduleTile(kTiles[i].glyph, QLatin1String(kTiles[i].label), QSize(440, 76),
-                                       kTiles[i].color));
-        tile.addPixmap(Artwork::moduleTile(kTiles[i].glyph, QLatin1String(kTiles[i].label), QSize(440, 76),
+        QIcon tile(
+            Artwork::moduleTile(kTiles[i].glyph, QLatin1String(kTiles[i].label), kTileSize, kTiles[i].color));
+        tile.addPixmap(Artwork::moduleTile(kTiles[i].glyph, QLatin1String(kTiles[i].label), kTileSize,
                                            kTiles[i].color.lighter(115)),
                        QIcon::Active);
         b->setIcon(tile);
@@ -160,7 +166,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
 }
 
 void TfrmAvvio::setModule(int slot, ModuleWindow *module) {
-    if (slot < 1 || slot > 5)
+    if (slot < 1 || slot > kModules)
         return;
     m_modules[slot - 1] = module;
     moduleButton(slot)->setEnabled(module != nullptr);
@@ -172,7 +178,7 @@ void TfrmAvvio::setOverview(ModuleWindow *overview) {
 }
 
 QToolButton *TfrmAvvio::moduleButton(int slot) const {
-    QToolButton *const buttons[5] = {imgApp01, imgApp02, btnApp03, imgApp04, imgApp05};
+    QToolButton *const buttons[kModules] = {imgApp01, imgApp02, btnApp03, imgApp04, imgApp05, imgApp06};
     return buttons[slot - 1];
 }
 

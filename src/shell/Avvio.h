@@ -1,5 +1,5 @@
 #pragma once
-// The main menu: opens the five modules, the help, information, credits and backup.
+// The main menu: opens the six modules, the help, information, credits and backup.
 #include <QWidget>
 
 class QToolButton;
@@ -11,7 +11,7 @@ class TfrmAvvio : public QWidget {
 public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
 
-    // The five module buttons, in the order of the menu (1-5); a button whose
+    // The six module buttons, in the order of the menu (1-6); a button whose
     // module is not installed stays disabled.
     void setModule(int slot, ModuleWindow *module);
     QToolButton *moduleButton(int slot) const;
@@ -19,6 +19,7 @@ public:
     void setOverview(ModuleWindow *overview);
 
     QToolButton *imgApp01, *imgApp02, *btnApp03, *imgApp04, *imgApp05;
+    QToolButton *imgApp06; // "FATTURE E INCASSI"
     ClickableImage *imgInfo, *imgGuida, *imgSito, *imgCrediti, *imgEsci;
     ClickableImage *imgSalvataggio; // the backup screen
     ClickableImage *imgAndamento;   // the company's year at a glance
@@ -28,6 +29,6 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    ModuleWindow *m_modules[5] = {};
+    ModuleWindow *m_modules[6] = {};
     ModuleWindow *m_overview = nullptr;
 };

@@ -247,11 +247,11 @@ HelpText mainHelp() {
 }
 
 QList<HelpText> manual() {
-    return {mainHelp(),       agendaHelp(),          appointmentGridHelp(),
-            planningHelp(),   appointmentCardHelp(), archiveExportHelp(),
-            clientCardHelp(), employeeCardHelp(),    workingHoursHelp(),
-            contractHelp(),   contractExportHelp(),  invoiceHelp(),
-            invoiceExportHelp(), backupHelp(),    andamentoHelp()};
+    return {mainHelp(),          agendaHelp(),          appointmentGridHelp(),
+            planningHelp(),      appointmentCardHelp(), archiveExportHelp(),
+            clientCardHelp(),    employeeCardHelp(),    workingHoursHelp(),
+            contractHelp(),      contractExportHelp(),  invoiceHelp(),
+            invoiceExportHelp(), backupHelp(),          andamentoHelp()};
 }
 
 } // namespace HelpTexts

@@ -31,6 +31,9 @@
 #include "contracts/card/TrovaContratti.h"
 #include "invoices/billing/DatiFatturazione.h"
 #include "invoices/settings/ImpostazioniFatture.h"
+#include "invoices/list/ElencoFatture.h"
+#include "invoices/list/ExpFatture.h"
+#include "invoices/list/TrovaFatture.h"
 #include "core/records/Archives.h"
 #include "core/platform/Camera.h"
 #include "core/platform/Clock.h"
@@ -132,6 +135,8 @@ inline const std::map<QString, Make> &screens() {
         {"TrovaDipendenti", [] { return new TfrmTrovaDipendenti; }},
         {"TrovaContratti", [] { return new TfrmTrovaContratti; }},
         {"TrovaScadenze", [] { return new TfrmTrovaScadenze; }},
+        {"TrovaFatture", [] { return new TfrmTrovaFatture; }},
+        {"ElencoFatture", [] { return new TfrmElencoFatture; }},
         {"Ricontatta", [] { return new TfrmRicontatta; }},
         {"Assolti", [] { return new TfrmAssolti; }},
         {"Confermati", [] { return new TfrmConfermati; }},
@@ -157,6 +162,7 @@ inline const std::map<QString, Make> &screens() {
         // Export grids.
         {"ExpClienti", [] { return new TfrmExpClienti; }},
         {"ExpContratti", [] { return new TfrmExpContratti; }},
+        {"ExpFatture", [] { return new TfrmExpFatture; }},
         {"ExpScadenzario", [] { return new TfrmExpScadenzario; }},
         {"ExpImminenti", [] { return new TfrmExpImminenti; }},
         {"ExpGiornaliere", [] { return new TfrmExpGiornaliere(QDate(2024, 3, 15)); }},
@@ -193,8 +199,8 @@ inline const std::map<QString, Make> &screens() {
         {"DatiFatturazione",
          [] {
              auto *screen = new TfrmDatiFatturazione;
-             screen->setClient(1, QStringLiteral("Officine Brambilla S.p.A."), QStringLiteral("12345678903"), {},
-                               QStringLiteral("amministrazione.brambilla@pec.it"));
+             screen->setClient(1, QStringLiteral("Officine Brambilla S.p.A."), QStringLiteral("12345678903"),
+                               {}, QStringLiteral("amministrazione.brambilla@pec.it"));
              return screen;
          }},
         // Check tools.

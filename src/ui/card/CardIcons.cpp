@@ -190,6 +190,14 @@ void drawSymbol(QPainter &p, Symbol s, const QRectF &r, const QColor &tile) {
             p.drawLine(QPointF(c.x() - 1.8 * u, c.y() - 1.4 * u + i * 1.6 * u),
                        QPointF(c.x() + 1.8 * u, c.y() - 1.4 * u + i * 1.6 * u));
         break;
+    case Symbol::Invoice:
+        sheet(p, QRectF(c.x() - 3.0 * u, c.y() - 3.4 * u, 6.0 * u, 6.8 * u), u);
+        f.setPixelSize(int(u * 4));
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(c.x() - 3.0 * u, c.y() - 2.4 * u, 6.0 * u, 5.8 * u), Qt::AlignCenter,
+                   QStringLiteral("€"));
+        break;
     case Symbol::Recontact: {
         p.drawEllipse(QPointF(c.x() - 0.8 * u, c.y() - 1.6 * u), 1.6 * u, 1.6 * u);
         p.drawArc(QRectF(c.x() - 3.6 * u, c.y() + 0.6 * u, 5.6 * u, 5.0 * u), 0, 180 * 16);
@@ -300,6 +308,8 @@ QColor defaultColor(Symbol symbol) {
         return QColor(40, 130, 170);
     case Symbol::Repeat:
         return QColor(120, 90, 180);
+    case Symbol::Invoice:
+        return QColor(40, 140, 90);
     }
     return QColor(80, 120, 170);
 }

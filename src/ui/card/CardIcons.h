@@ -33,6 +33,7 @@ enum class Symbol {
     Recontact, // the clients to contact again
     Logo,      // the company's logo: a framed picture
     Repeat,    // an appointment repeated: two arrows chasing each other round
+    Invoice,   // an invoice: a sheet with the euro sign
 };
 
 QPixmap pixmap(Symbol symbol, int size, const QColor &color);

@@ -119,6 +119,18 @@ void drawGlyph(QPainter &p, Glyph g, const QRectF &r) {
             p.drawLine(QPointF(c.x() - 1.6 * u, c.y() - 2 * u + i * 1.3 * u),
                        QPointF(c.x() + 1.6 * u, c.y() - 2 * u + i * 1.3 * u));
         break;
+    case Glyph::Invoice: {
+        p.drawRect(QRectF(c.x() - 2.6 * u, c.y() - 3.4 * u, 5.2 * u, 6.8 * u));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(int(u * 4.4));
+        p.save();
+        p.setFont(f);
+        p.drawText(QRectF(c.x() - 2.6 * u, c.y() - 3.4 * u, 5.2 * u, 6.8 * u), Qt::AlignCenter,
+                   QStringLiteral("€"));
+        p.restore();
+        break;
+    }
     case Glyph::Agenda:
         p.drawRoundedRect(QRectF(c.x() - 3.2 * u, c.y() - 2.6 * u, 6.4 * u, 5.8 * u), u * 0.5, u * 0.5);
         p.drawLine(QPointF(c.x() - 3.2 * u, c.y() - 0.8 * u), QPointF(c.x() + 3.2 * u, c.y() - 0.8 * u));

@@ -27,8 +27,9 @@ enum class Glyph {
     Cleaning,
     Magnifier,
     Backup,
-    Chart, // the year's overview: three rising bars and a trend line
-    Logo   // the company's logo: a framed picture
+    Chart,  // the year's overview: three rising bars and a trend line
+    Logo,   // the company's logo: a framed picture
+    Invoice // invoices: a sheet with the euro sign
 };
 
 // A framed picture (two hills and a sun) around centre, in units of a tenth
