@@ -30,6 +30,9 @@
 #include "contracts/print/StampaCon.h"
 #include "contracts/card/TrovaContratti.h"
 #include "invoices/billing/DatiFatturazione.h"
+#include "invoices/card/Fatture.h"
+#include "invoices/card/StampaFattura.h"
+#include "invoices/services/ServiziDaFatturare.h"
 #include "invoices/settings/ImpostazioniFatture.h"
 #include "invoices/list/ElencoFatture.h"
 #include "invoices/list/ExpFatture.h"
@@ -124,6 +127,7 @@ inline const std::map<QString, Make> &screens() {
         {"Planning", [] { return new TfrmPlanning; }},
         {"MenuRiepStraordinari", [] { return new TfrmMenuRiepStraordinari; }},
         {"Andamento", [] { return new TfrmAndamento; }},
+        {"Fatture", [] { return new TfrmFatture; }},
         // Start-up, menu and passwords.
         {"Password", [] { return new TfrmPassword; }},
         {"CambiaPassword", [] { return new TfrmCambiaPassword(nullptr); }},
@@ -176,6 +180,8 @@ inline const std::map<QString, Make> &screens() {
          [] { return new TfrmStampaDipendenti(nullptr, Record(Archives::employees()), QImage()); }},
         {"AnteprimaDipendenti",
          [] { return new TfrmAnteprimaDipendenti(nullptr, Record(Archives::employees()), QImage()); }},
+        {"StampaFattura", [] { return new TfrmStampaFattura(nullptr, Seller(), Invoice()); }},
+        {"AnteprimaFattura", [] { return new TfrmAnteprimaFattura(nullptr, Seller(), Invoice()); }},
         // Satellite dialogs.
         {"Privacy", [] { return new TfrmPrivacy; }},
         {"AllegaCartella", [] { return new TfrmAllegaCartella; }},
@@ -201,6 +207,12 @@ inline const std::map<QString, Make> &screens() {
              auto *screen = new TfrmDatiFatturazione;
              screen->setClient(1, QStringLiteral("Officine Brambilla S.p.A."), QStringLiteral("12345678903"),
                                {}, QStringLiteral("amministrazione.brambilla@pec.it"));
+             return screen;
+         }},
+        {"ServiziDaFatturare",
+         [] {
+             auto *screen = new TfrmServiziDaFatturare;
+             screen->setClient(1, QStringLiteral("Officine Brambilla S.p.A."), 0, {}, 2200, {});
              return screen;
          }},
         // Check tools.

@@ -108,7 +108,12 @@ void CardScreen::wireCommands() {
         if (auto *b = m_form->findChild<QAbstractButton *>(QLatin1String(c.name)))
             connect(b, &QAbstractButton::clicked, this, c.action);
     if (auto *b = m_form->findChild<QAbstractButton *>(QStringLiteral("cmdSalva")))
-        connect(b, &QAbstractButton::clicked, this, [this]() { save(); });
+        connect(b, &QAbstractButton::clicked, this, [this]() {
+            if (m_def.saveCommand)
+                m_def.saveCommand();
+            else
+                save();
+        });
 }
 
 void CardScreen::newCommand() {

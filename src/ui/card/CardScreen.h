@@ -61,6 +61,7 @@ struct CardDefinition {
 
     // Hooks, all optional.
     std::function<void()> newCommand;      // Nuovo clicked: the card's own Nuovo, in place of newCard()
+    std::function<void()> saveCommand;     // Salva clicked: the card's own storing, in place of save()
     std::function<void()> onNew;           // after the initial values are in
     std::function<bool()> beforeStore;     // Salva after the checks: derived values; false stops
     std::function<void(qint64)> afterLoad; // a record was shown (its number)
