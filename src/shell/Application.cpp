@@ -10,6 +10,7 @@
 #include "core/files/StaleTemporaries.h"
 #include "employees/card/Dipendenti.h"
 #include "employees/register/MenuRiepStraordinari.h"
+#include "invoices/card/Fatture.h"
 #include "overview/Andamento.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -69,9 +70,11 @@ Screens createModules() {
     s.avvio->setModule(2, s.menuRiepStraordinari);
     s.clienti = new TfrmClienti;
     s.avvio->setModule(3, s.clienti);
-    InvoiceWiring::wire(s.clienti);
     s.contratto = new TfrmContratto;
     s.avvio->setModule(4, s.contratto);
+    s.fatture = new TfrmFatture;
+    s.avvio->setModule(6, s.fatture);
+    InvoiceWiring::wire(s.clienti, s.fatture);
     s.andamento = new TfrmAndamento;
     s.avvio->setOverview(s.andamento);
     ModuleWindow::setMenu(s.avvio);
@@ -88,6 +91,7 @@ const Screens &screens() { return current(); }
 void destroyScreens() {
     Screens &s = current();
     delete s.andamento;
+    delete s.fatture;
     delete s.menuRiepStraordinari;
     delete s.dipendenti;
     delete s.clienti;

@@ -11,6 +11,7 @@ class TfrmMenuRiepStraordinari;
 class TfrmClienti;
 class TfrmContratto;
 class TfrmAndamento;
+class TfrmFatture;
 
 namespace Tersalia {
 
@@ -25,6 +26,7 @@ struct Screens {
     TfrmClienti *clienti = nullptr;
     TfrmContratto *contratto = nullptr;
     TfrmAndamento *andamento = nullptr; // the year's overview, from the menu's imgAndamento
+    TfrmFatture *fatture = nullptr;     // the invoice card, the menu's sixth tile
 };
 
 // Creates the long-lived screens in their start-up order and wires the

@@ -4,9 +4,12 @@
 // cannot reach it in turn; the shell, which sees both, hands the card what
 // its buttons open.
 class TfrmClienti;
+class TfrmFatture;
 
 namespace InvoiceWiring {
 
-void wire(TfrmClienti *clients);
+// The card's billing data open TfrmDatiFatturazione over it; its new invoice
+// opens the invoice card over it with the client's new draft.
+void wire(TfrmClienti *clients, TfrmFatture *invoices);
 
 } // namespace InvoiceWiring

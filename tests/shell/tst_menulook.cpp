@@ -21,7 +21,7 @@ class TstMenuLook : public QObject {
 private slots:
     void hoverLightsTheTileOnly_data() {
         QTest::addColumn<int>("slot");
-        for (int slot = 1; slot <= 5; ++slot)
+        for (int slot = 1; slot <= 6; ++slot)
             QTest::newRow(qPrintable(QStringLiteral("modulo %1").arg(slot))) << slot;
     }
     void hoverLightsTheTileOnly() {

@@ -1,8 +1,9 @@
 #include "invoices/card/Fatture.h"
 
 #include "core/records/Archives.h"
-#include "invoices/card/FattureHelp.h"
 #include "invoices/einvoice/Natura.h"
+#include "invoices/help/FattureHelp.h"
+#include "invoices/list/InvoiceLists.h"
 #include "invoices/settings/InvoiceSettings.h"
 #include "ui/card/BandRows.h"
 #include "ui/card/CardIcons.h"
@@ -189,10 +190,8 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
           command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)}})
         .handTo(*this);
 
-    // The invoice search, the list of invoices and the export are screens of
-    // their own, wired once they exist.
-    for (QToolButton *later : {cmdTrova, cmdElenco, cmdEsporta})
-        later->setEnabled(false);
+    // The invoice search, the list of invoices and the export are screens of their own.
+    InvoiceLists::attach(this, {.find = cmdTrova, .list = cmdElenco, .exportGrid = cmdEsporta}, showChosen());
 }
 
 QList<CardField> TfrmFatture::fields() {
@@ -384,4 +383,4 @@ void TfrmFatture::showEvent(QShowEvent *event) {
         newDraft();
 }
 
-void TfrmFatture::cmdGuidaClick() { TfrmGuida::showHelp(this, invoiceCardHelp()); }
+void TfrmFatture::cmdGuidaClick() { TfrmGuida::showHelp(this, invoiceHelp()); }

@@ -29,8 +29,9 @@ HelpText invoiceHelp() {
             QStringLiteral(
                 "Per una nuova fattura si fa clic su Nuova fattura nella scheda del cliente: la fattura si "
                 "apre con il cliente e i suoi dati di fatturazione già compilati. In alternativa, dalla "
-                "schermata delle fatture si fa clic su Nuovo e si sceglie il cliente con la ricerca dei "
-                "clienti. Il tipo di documento è Fattura (TD01) oppure Nota di credito (TD04)."),
+                "schermata delle fatture si fa clic su Nuovo e si sceglie il cliente con il pulsante accanto "
+                "al suo nome, che apre la ricerca dei clienti. Il tipo di documento è Fattura (TD01) oppure "
+                "Nota di credito (TD04)."),
             QStringLiteral(
                 "Ogni riga si compone di descrizione, quantità, prezzo unitario e aliquota IVA (22%, 10%, "
                 "5%, 4% oppure 0% con la relativa natura dell'operazione) e si aggiunge con il pulsante "
@@ -50,7 +51,9 @@ HelpText invoiceHelp() {
                 "amministrazione con scissione dei pagamenti l'IVA è versata dal cliente allo Stato e il "
                 "netto a pagare è il solo imponibile. Se l'impresa è in regime forfettario le righe sono "
                 "allo 0% con natura N2.2. Quando le righe esenti, escluse o fuori campo superano 77,47 € "
-                "la fattura porta l'imposta di bollo di 2 € assolta in modo virtuale."),
+                "la fattura porta l'imposta di bollo di 2 € assolta in modo virtuale, che si può addebitare "
+                "al "
+                "cliente con l'apposita casella."),
             // Saving and issuing
             QStringLiteral(
                 "Una bozza si salva con Salva e si può riprendere e cambiare quante volte si vuole. Il "

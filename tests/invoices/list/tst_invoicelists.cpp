@@ -12,6 +12,7 @@
 #include "core/text/TextRules.h"
 #include "invoices/archive/InvoiceRecord.h"
 #include "invoices/archive/InvoiceStore.h"
+#include "invoices/card/Fatture.h"
 #include "invoices/einvoice/Totals.h"
 #include "invoices/list/ElencoFatture.h"
 #include "invoices/list/ExpFatture.h"
@@ -238,6 +239,45 @@ private slots:
         QCOMPARE(list.list->lstRecords->listModel()->count(), 0);
         QCOMPARE(list.lblTotale->text(), QStringLiteral("0,00"));
         QVERIFY(!list.lblEscluse->isVisibleTo(&list));
+    }
+
+    // The invoice card's Trova and Elenco fatture show the invoice chosen;
+    // its Esporta archivio opens the grid.
+    void openedFromTheInvoiceCard() {
+        TfrmFatture card;
+        card.openModule();
+        QVERIFY(card.cmdTrova->isEnabled() && card.cmdElenco->isEnabled() && card.cmdEsporta->isEnabled());
+        whenModal([](QWidget *w) {
+            auto *search = qobject_cast<TfrmTrovaFatture *>(w);
+            QVERIFY(search);
+            QCOMPARE(search->lblMemory->text(), QStringLiteral("fatture"));
+            search->criterion("txtTipo")->setText(QStringLiteral("TD04"));
+            search->btnCerca->click();
+            search->loadLine(0);
+        });
+        card.cmdTrova->click();
+        QCOMPARE(card.record(), qint64(4));
+        QVERIFY(card.isIssued());
+        QCOMPARE(card.txtNumero->text(), QStringLiteral("2"));
+
+        whenModal([](QWidget *w) {
+            auto *list = qobject_cast<TfrmElencoFatture *>(w);
+            QVERIFY(list);
+            list->loadLine(0); // newest first: the draft of 15/03/2026
+        });
+        card.cmdElenco->click();
+        QCOMPARE(card.record(), qint64(3));
+        QVERIFY(!card.isIssued());
+        QCOMPARE(card.txtDenominazione->text(), QStringLiteral("Condominio Aurora"));
+
+        bool grid = false;
+        whenModal([&](QWidget *w) {
+            grid = qobject_cast<TfrmExpFatture *>(w) != nullptr;
+            w->close();
+        });
+        card.cmdEsporta->click();
+        QVERIFY(grid);
+        card.close();
     }
 
     void exportWritesEveryInvoice() {

@@ -1,12 +1,15 @@
-// The client card's invoicing buttons as the shell wires them: the billing
-// data kept under the client's record number, a new invoice for the client,
-// and a card not saved yet told so instead of opening either.
+// The invoices as the shell wires them: the main menu's sixth tile opens the
+// invoice card; the client card's billing data are kept under the client's
+// record number, its new invoice is a draft for that client, and a card not
+// saved yet is told so instead of opening either.
 #include "../clients/ClientFixture.h"
 #include "TestEnv.h"
 #include "core/records/FieldAliases.h"
 #include "clients/Clienti.h"
 #include "invoices/billing/BillingData.h"
 #include "invoices/billing/DatiFatturazione.h"
+#include "invoices/card/Fatture.h"
+#include "shell/Avvio.h"
 #include "shell/Application.h"
 #include "ui/card/CardScreen.h"
 
@@ -18,7 +21,7 @@
 
 #include <memory>
 
-class TstClientInvoicing : public QObject {
+class TstInvoiceWiring : public QObject {
     Q_OBJECT
     std::unique_ptr<ScreenSeams> seams;
     TfrmClienti *card = nullptr;
@@ -37,6 +40,42 @@ private slots:
     void cleanup() {
         Tersalia::destroyScreens();
         seams.reset();
+    }
+
+    void theSixthTileOpensTheInvoiceCard() {
+        card->close();
+        TfrmAvvio *menu = Tersalia::screens().avvio;
+        QCOMPARE(menu->moduleButton(6), menu->imgApp06);
+        QVERIFY(menu->imgApp06->isEnabled());
+        menu->show();
+        menu->imgApp06->click();
+        TfrmFatture *invoices = Tersalia::screens().fatture;
+        QVERIFY(invoices->isVisible());
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(invoices->record(), qint64(0)); // a new draft
+        invoices->close();
+        QVERIFY(menu->isVisible());
+    }
+
+    // A saved client's "Nuova fattura": the invoice card over the client card,
+    // a new draft made out to that client.
+    void newInvoiceForTheClientShown() {
+        QVERIFY(card->card()->load(2));
+        TfrmFatture *invoices = Tersalia::screens().fatture;
+        bool opened = false;
+        whenModal([&](QWidget *w) {
+            QCOMPARE(w, static_cast<QWidget *>(invoices));
+            opened = true;
+            QCOMPARE(invoices->record(), qint64(0));
+            QVERIFY(!invoices->isIssued());
+            QCOMPARE(invoices->txtDenominazione->text(), QStringLiteral("Officine Brambilla S.p.A."));
+            QCOMPARE(invoices->txtPartitaIva->text(), QStringLiteral("12345678903"));
+            QCOMPARE(invoices->shownInvoice().buyer.clientNumber, qint64(2));
+            invoices->close();
+        });
+        card->btnFattura->click();
+        QVERIFY(opened);
+        QVERIFY(card->isVisible()); // back on the client card
     }
 
     // Alone, as a test makes it, the card has nothing to open: both buttons are off.
@@ -98,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstClientInvoicing)
-#include "tst_clientinvoicing.moc"
+QTEST_MAIN(TstInvoiceWiring)
+#include "tst_invoicewiring.moc"
