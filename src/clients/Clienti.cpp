@@ -84,13 +84,13 @@ void TfrmClienti::buildScreen(const QList<CardField> &fields) {
            {nullptr, f.button(btnCodFisc, "btnCodFisc", check)},
            f.field(txtPartitaIva, {.stretch = 1}),
            {nullptr, f.button(btnPartitaIva, "btnPartitaIva", check)},
+           {nullptr, f.button(btnFatturazione, "btnFatturazione", CardIcons::icon(Symbol::Invoice))},
            f.field(txtIban, {.stretch = 2}),
            {nullptr, f.button(btnIban, "btnIban", check)}});
     f.row({f.field(txtCarta, {.stretch = 2}),
            {nullptr, f.button(btnCarta, "btnCarta", check)},
            f.field(txtScadeCarta, {.stretch = 1}),
-           f.field(txtEstremi, {.stretch = 3}),
-           {nullptr, f.button(btnFatturazione, "btnFatturazione", CardIcons::icon(Symbol::Invoice))}});
+           f.field(txtEstremi, {.stretch = 3})});
 
     auto *profile = new CardBand(QStringLiteral("DOCUMENTO, OCCUPAZIONE E INTERESSI"), kBand, background);
     profile->setObjectName(QStringLiteral("panProfilo"));

@@ -18,6 +18,7 @@
 #include "contracts/print/ContractLogo.h"
 #include "contracts/card/Contratto.h"
 #include "contracts/card/ExpContratti.h"
+#include "invoices/list/ExpFatture.h"
 #include "contracts/print/Logo.h"
 #include "contracts/card/Numerazione.h"
 #include "core/records/Archives.h"
@@ -139,7 +140,8 @@ void repeatAndCreate(QToolButton *command) {
     whenModal([](QWidget *screen) {
         // The visits ask the card's required fields: a contract's client
         // not in the archive has no mobile until one is typed.
-        if (auto *mobile = screen->findChild<QLineEdit *>(QStringLiteral("txtCel")); mobile && mobile->text().isEmpty())
+        if (auto *mobile = screen->findChild<QLineEdit *>(QStringLiteral("txtCel"));
+            mobile && mobile->text().isEmpty())
             mobile->setText(QStringLiteral("3331234567"));
         screen->findChild<QPushButton *>(QStringLiteral("cmdCrea"))->click();
         if (screen->isVisible())
@@ -250,6 +252,19 @@ void contractKept(QWidget *w, const QString &position) {
     QCOMPARE(card->txtCliente->text(), QStringLiteral("Rossi Mario"));
     QCOMPARE(card->txtDitta->text(), QStringLiteral("Pulizie Rapide S.r.l."));
     QCOMPARE(card->lblPosizione->text(), position);
+}
+
+// Two invoice headers, a draft and an issued one.
+QByteArray invoiceHeaders() {
+    QByteArray bytes;
+    for (const char *state : {"Bozza", "Emessa"}) {
+        Record r(Archives::invoices());
+        r.set("Stato", QString::fromLatin1(state));
+        r.set("Denominazione", QStringLiteral("Rossi Mario"));
+        r.set("Totale", QStringLiteral("122,00"));
+        bytes += r.bytes();
+    }
+    return bytes;
 }
 
 // An export grid of another module over two records of its archive.
@@ -593,6 +608,8 @@ const std::map<QString, WritingAction> &writingActions() {
          moduleExportRow<TfrmExpContratti>(Archives::contracts(),
                                            contract(QStringLiteral("7"), QStringLiteral("Rossi")) +
                                                contract(QStringLiteral("8"), QStringLiteral("Bianchi")))},
+        {QStringLiteral("invoice export"),
+         moduleExportRow<TfrmExpFatture>(Archives::invoices(), invoiceHeaders())},
         {QStringLiteral("services: add a service"), entryRow<TfrmAllegaExcel>(services(), false)},
         {QStringLiteral("services: change a service"), entryRow<TfrmAllegaExcel>(services(), true)},
         {QStringLiteral("client card: Contatto.pdf"),
@@ -704,6 +721,7 @@ const std::map<QString, QString> &wholeFiles() {
         {QStringLiteral("month's appointments export"), QStringLiteral("Appuntamenti_Mensili.xls")},
         {QStringLiteral("client export"), QStringLiteral("Clienti.xls")},
         {QStringLiteral("contract export"), QStringLiteral("Contratti.xls")},
+        {QStringLiteral("invoice export"), QStringLiteral("Fatture.xls")},
         {QStringLiteral("year overview export"), QStringLiteral("Andamento_2024.xls")},
         {QStringLiteral("client card: Contatto.pdf"), QStringLiteral("Contatto.pdf")},
         {QStringLiteral("privacy: Modulo_Privacy.rtf"), QStringLiteral("Modulo_Privacy.rtf")},

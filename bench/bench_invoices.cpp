@@ -1,0 +1,248 @@
+// The invoices' two speed figures, printed as the rows of bench/README.md:
+// - issuing an invoice of 200 lines through Issue::draft, and apart from it
+//   its file writes (the XML through the whole-file writer, the numbers'
+//   append and the header written over), so what issuing costs beyond them
+//   is the difference;
+// - the list of invoices (TfrmElencoFatture made, shown and filled) on a
+//   generated Fatture.pro of 10 000 headers, against one read of that file.
+#include "ArchiveGenerator.h"
+#include "core/files/WholeFileWriter.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/records/Archives.h"
+#include "core/records/RecordFile.h"
+#include "invoices/archive/InvoiceRecord.h"
+#include "invoices/archive/InvoiceStore.h"
+#include "invoices/einvoice/InvoiceXml.h"
+#include "invoices/einvoice/Totals.h"
+#include "invoices/issue/Issue.h"
+#include "invoices/list/ElencoFatture.h"
+#include "ui/lists/ListPanel.h"
+#include "ui/lists/RecordListModel.h"
+#include "ui/lists/RecordListView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Runs = 7;
+
+double medianOf(QList<double> runs) {
+    std::sort(runs.begin(), runs.end());
+    return runs.at(runs.size() / 2);
+}
+
+double msSince(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+Seller company() {
+    Seller s;
+    s.name = QStringLiteral("Splendor Pulizie S.r.l.");
+    s.vatNumber = QStringLiteral("01234567897");
+    s.taxCode = QStringLiteral("01234567897");
+    s.street = QStringLiteral("Via dei Mille 12");
+    s.postcode = QStringLiteral("20121");
+    s.town = QStringLiteral("Milano");
+    s.province = QStringLiteral("MI");
+    s.iban = QStringLiteral("IT60X0542811101000000123456");
+    s.bank = QStringLiteral("Banca Popolare");
+    return s;
+}
+
+// A condominium's month of services: 200 lines at 22%.
+Invoice bigDraft() {
+    Invoice invoice;
+    invoice.date = QDate(2026, 11, 30);
+    invoice.due = invoice.date.addDays(30);
+    Buyer &b = invoice.buyer;
+    b.name = QStringLiteral("Condominio Via Verdi 8");
+    b.taxCode = QStringLiteral("91234567890");
+    b.recipientCode = QStringLiteral("0000000");
+    b.street = QStringLiteral("Via Verdi 8");
+    b.postcode = QStringLiteral("20121");
+    b.town = QStringLiteral("Milano");
+    b.province = QStringLiteral("MI");
+    for (int i = 0; i < 200; ++i) {
+        InvoiceLine line;
+        line.description = QStringLiteral("%1/11/2026 – Pulizia scale e androne, scala %2")
+                               .arg(1 + i % 30, 2, 10, QLatin1Char('0'))
+                               .arg(1 + i % 4);
+        line.quantity = *Decimal::parse(QStringLiteral("1,5"));
+        line.unitPrice =
+            *Decimal::parse(QStringLiteral("%1,%2").arg(20 + i % 17).arg(i % 100, 2, 10, QLatin1Char('0')));
+        invoice.lines << line;
+    }
+    return invoice;
+}
+
+struct IssueFigures {
+    double total = 0, xml = 0, archives = 0;
+    qint64 xmlBytes = 0;
+};
+
+IssueFigures issueRuns() {
+    const Seller seller = company();
+    const Invoice draft = bigDraft();
+    QList<double> totals, xmls, archives;
+    qint64 xmlBytes = 0;
+    for (int run = 0; run < Runs; ++run) {
+        qint64 record = 0;
+        if (!InvoiceStore::saveDraft(draft, record)) {
+            std::fprintf(stderr, "cannot save the draft\n");
+            return {};
+        }
+        QElapsedTimer t;
+        t.start();
+        const IssueResult issued = Issue::draft(record, seller, 1);
+        totals << msSince(t);
+        if (!issued.issued()) {
+            std::fprintf(stderr, "the invoice was not issued (%d)\n", int(issued.outcome));
+            return {};
+        }
+
+        // The same writes again, on files of their own beside them.
+        const QByteArray xml = InvoiceXml::write(seller, issued.invoice, *Totals::of(issued.invoice));
+        xmlBytes = xml.size();
+        const QString xmlCopy = QFileInfo(issued.filePath).absolutePath() + QStringLiteral("/bench_copy.xml");
+        t.restart();
+        WholeFileWriter writer(xmlCopy);
+        const bool written = writer.open() && writer.write(xml) && writer.commit();
+        xmls << msSince(t);
+        QFile::remove(xmlCopy);
+
+        const QString numbers = ProgramFolder::file(QStringLiteral("bench_numbers.pro"));
+        const QString headers = ProgramFolder::file(QStringLiteral("bench_headers.pro"));
+        QFile::remove(headers);
+        QFile::copy(InvoiceStore::headersPath(), headers);
+        Record number(Archives::invoiceNumbers());
+        number.set("Anno", QStringLiteral("2026"));
+        number.set("Numero", issued.invoice.number);
+        Record header(Archives::invoices());
+        InvoiceRecord::fillHeader(header, issued.invoice, QString::fromLatin1(InvoiceRecord::Issued),
+                                  &*Totals::of(issued.invoice));
+        t.restart();
+        RecordFile numbersFile(numbers, Archives::invoiceNumbers().size());
+        RecordFile headersFile(headers, Archives::invoices().size());
+        const bool stored = numbersFile.open() && numbersFile.append(number.bytes()) && headersFile.open() &&
+                            headersFile.overwriteAt(record - 1, header.bytes());
+        numbersFile.close();
+        headersFile.close();
+        archives << msSince(t);
+        if (!written || !stored) {
+            std::fprintf(stderr, "cannot write the timed copies\n");
+            return {};
+        }
+    }
+    return {medianOf(totals), medianOf(xmls), medianOf(archives), xmlBytes};
+}
+
+bool writeInvoiceArchive(const QString &path, int count) {
+    static const QStringList clients = {
+        "Condominio Aurora",        "Officine Brambilla S.p.A.", "Rossi Mario",
+        "Studio Legale Bianchi",    "Comune di Segrate",         "De Luca Anna Maria",
+        "Panificio Esposito s.n.c."};
+    return writeRecords(path, Archives::invoices(), count, [count](Record &r, int i, QRandomGenerator &rng) {
+        const QDate date = QDate(2024, 1, 1).addDays(i * 1000 / count);
+        const bool draft = i >= count - 20;
+        const qint64 taxable = rng.bounded(5000, 250000);
+        const qint64 tax = (taxable * 22 + 50) / 100;
+        const auto amount = [](qint64 cents) { return Decimal::fromCents(cents).text(); };
+        r.set("Stato", QString::fromLatin1(draft ? InvoiceRecord::Draft : InvoiceRecord::Issued));
+        r.set("Numero", draft ? QString() : QString::number(i + 1));
+        r.set("Anno", QString::number(date.year()));
+        r.set("Data", date.toString(QStringLiteral("dd/MM/yyyy")));
+        r.set("Tipo", QString::fromLatin1(i % 50 == 49 ? Invoice::CreditNote : Invoice::Bill));
+        r.set("Progressivo", draft ? QString() : QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+        r.set("NomeFile",
+              draft ? QString() : QStringLiteral("IT01234567897_%1.xml").arg(i + 1, 5, 10, QLatin1Char('0')));
+        r.set("Cliente", QString::number(1 + rng.bounded(2000)));
+        r.set("Denominazione", clients[rng.bounded(clients.size())]);
+        r.set("PartitaIva", QStringLiteral("12345678903"));
+        r.set("Indirizzo", QStringLiteral("Via Roma %1").arg(rng.bounded(1, 200)));
+        r.set("CAP", QStringLiteral("20121"));
+        r.set("Comune", QStringLiteral("Milano"));
+        r.set("Provincia", QStringLiteral("MI"));
+        r.set("Nazione", QStringLiteral("IT"));
+        r.set("CodiceDestinatario", QStringLiteral("M5UXCR1"));
+        r.set("Pagamento", QStringLiteral("MP05"));
+        r.set("Giorni", QStringLiteral("30"));
+        r.set("Causale", QStringLiteral("Servizi di pulizia del mese"));
+        r.set("Imponibile", amount(taxable));
+        r.set("Imposta", amount(tax));
+        r.set("Totale", amount(taxable + tax));
+        r.set("Netto", amount(taxable + tax));
+    });
+}
+
+double readOnce(const QString &path) {
+    QList<double> runs;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        QByteArray block(4 << 20, Qt::Uninitialized);
+        while (f.read(block.data(), block.size()) > 0) {
+        }
+        runs << msSince(t);
+    }
+    return medianOf(runs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    QTemporaryDir dir;
+    ProgramFolder::setPath(dir.path());
+
+    const IssueFigures issue = issueRuns();
+    if (issue.total == 0)
+        return 1;
+    const double writes = issue.xml + issue.archives;
+    std::printf("| Issuing an invoice of 200 lines (Issue::draft) | %.1f | %.1f (XML %.1f, %lld bytes; "
+                "archives %.1f) "
+                "| %.1f | 100 | %s |\n",
+                issue.total, writes, issue.xml, issue.xmlBytes, issue.archives, issue.total - writes,
+                issue.total - writes < 100 ? "yes" : "no");
+
+    // The list on its own folder's archive.
+    QTemporaryDir listDir;
+    ProgramFolder::setPath(listDir.path());
+    const QString headers = InvoiceStore::headersPath();
+    if (!writeInvoiceArchive(headers, count)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(headers));
+        return 1;
+    }
+    {
+        // The first window shown loads fonts and styles: not the list's cost.
+        TfrmElencoFatture warm;
+        warm.show();
+    }
+    const double read = readOnce(headers);
+    QList<double> runs;
+    int shown = 0;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        TfrmElencoFatture list;
+        list.show();
+        shown = list.list->lstRecords->listModel()->count();
+        runs << msSince(t);
+    }
+    const double ms = medianOf(runs);
+    std::printf("| List of invoices, made and shown | %d invoices, %.1f MB | %d lines | %.1f | %.2f | %.2fx "
+                "| 3x | %s |\n",
+                count, QFileInfo(headers).size() / 1e6, shown, ms, read, ms / read,
+                ms / read <= 3 ? "yes" : "no");
+    return 0;
+}
