@@ -62,7 +62,7 @@ Invoice bigDraft() {
     invoice.due = invoice.date.addDays(30);
     Buyer &b = invoice.buyer;
     b.name = QStringLiteral("Condominio Via Verdi 8");
-    b.taxCode = QStringLiteral("91234567890");
+    b.taxCode = QStringLiteral("80012345676");
     b.recipientCode = QStringLiteral("0000000");
     b.street = QStringLiteral("Via Verdi 8");
     b.postcode = QStringLiteral("20121");
@@ -89,7 +89,7 @@ struct IssueFigures {
 IssueFigures issueRuns() {
     const Seller seller = company();
     const Invoice draft = bigDraft();
-    QList<double> totals, xmls, archives;
+    QList<double> issuing, xmls, archives;
     qint64 xmlBytes = 0;
     for (int run = 0; run < Runs; ++run) {
         qint64 record = 0;
@@ -100,14 +100,19 @@ IssueFigures issueRuns() {
         QElapsedTimer t;
         t.start();
         const IssueResult issued = Issue::draft(record, seller, 1);
-        totals << msSince(t);
+        issuing << msSince(t);
         if (!issued.issued()) {
             std::fprintf(stderr, "the invoice was not issued (%d)\n", int(issued.outcome));
+            for (const IssueProblem &p : issued.problems)
+                std::fprintf(stderr, "  %s\n", qPrintable(p.message));
+            for (const SchemaError &e : issued.schemaErrors)
+                std::fprintf(stderr, "  %s\n", qPrintable(e.message));
             return {};
         }
 
         // The same writes again, on files of their own beside them.
-        const QByteArray xml = InvoiceXml::write(seller, issued.invoice, *Totals::of(issued.invoice));
+        const InvoiceTotals totals = *Totals::of(issued.invoice);
+        const QByteArray xml = InvoiceXml::write(seller, issued.invoice, totals);
         xmlBytes = xml.size();
         const QString xmlCopy = QFileInfo(issued.filePath).absolutePath() + QStringLiteral("/bench_copy.xml");
         t.restart();
@@ -125,7 +130,7 @@ IssueFigures issueRuns() {
         number.set("Numero", issued.invoice.number);
         Record header(Archives::invoices());
         InvoiceRecord::fillHeader(header, issued.invoice, QString::fromLatin1(InvoiceRecord::Issued),
-                                  &*Totals::of(issued.invoice));
+                                  &totals);
         t.restart();
         RecordFile numbersFile(numbers, Archives::invoiceNumbers().size());
         RecordFile headersFile(headers, Archives::invoices().size());
@@ -139,7 +144,7 @@ IssueFigures issueRuns() {
             return {};
         }
     }
-    return {medianOf(totals), medianOf(xmls), medianOf(archives), xmlBytes};
+    return {medianOf(issuing), medianOf(xmls), medianOf(archives), xmlBytes};
 }
 
 bool writeInvoiceArchive(const QString &path, int count) {
@@ -229,20 +234,30 @@ int main(int argc, char *argv[]) {
         warm.show();
     }
     const double read = readOnce(headers);
-    QList<double> runs;
+    // Shown and filled: the screen made beforehand, timed from show() to its
+    // lines, order and totals; and made and shown, as a list opened from the card is.
+    QList<double> showing, making;
     int shown = 0;
     for (int run = 0; run < Runs; ++run) {
+        {
+            TfrmElencoFatture list;
+            QElapsedTimer t;
+            t.start();
+            list.show();
+            showing << msSince(t);
+            shown = list.list->lstRecords->listModel()->count();
+        }
         QElapsedTimer t;
         t.start();
         TfrmElencoFatture list;
         list.show();
-        shown = list.list->lstRecords->listModel()->count();
-        runs << msSince(t);
+        making << msSince(t);
     }
-    const double ms = medianOf(runs);
-    std::printf("| List of invoices, made and shown | %d invoices, %.1f MB | %d lines | %.1f | %.2f | %.2fx "
-                "| 3x | %s |\n",
-                count, QFileInfo(headers).size() / 1e6, shown, ms, read, ms / read,
-                ms / read <= 3 ? "yes" : "no");
+    const QString file =
+        QStringLiteral("%1 invoices, %2 MB").arg(count).arg(QFileInfo(headers).size() / 1e6, 0, 'f', 1);
+    for (const auto &[what, ms] : {std::pair{"List of invoices, shown and filled", medianOf(showing)},
+                                   std::pair{"List of invoices, made, shown and filled", medianOf(making)}})
+        std::printf("| %s | %s | %d lines | %.1f | %.2f | %.2fx | 3x | %s |\n", what, qPrintable(file), shown,
+                    ms, read, ms / read, ms / read <= 3 ? "yes" : "no");
     return 0;
 }

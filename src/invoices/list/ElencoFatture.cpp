@@ -11,10 +11,14 @@
 #include "ui/lists/RecordListView.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace {
 
@@ -33,9 +37,15 @@ const Fields &fields() {
 
 QByteArrayView bytes(const char *record, int field) { return fieldBytes(headers(), record, field); }
 
-// A stored amount ("1234,50") in cents; nothing when it cannot be read.
-std::optional<qint64> cents(const QString &stored) {
-    const std::optional<Decimal> d = Decimal::parse(stored);
+// A stored amount ("1234,50") in cents; nothing when it cannot be read. Read
+// from the field's bytes without making a string: it runs once per header.
+std::optional<qint64> cents(QByteArrayView stored) {
+    char16_t text[32];
+    if (stored.size() > qsizetype(std::size(text)))
+        return std::nullopt;
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        text[i] = uchar(stored[i]);
+    const std::optional<Decimal> d = Decimal::parse(QStringView(text, stored.size()));
     if (!d || d->decimals() > 2)
         return std::nullopt;
     return d->timesInCents(Decimal::whole(1));
@@ -103,12 +113,12 @@ bool TfrmElencoFatture::selects(const char *record) const {
     Key key;
     key.date = Formats::parseDate(bytes(record, f.date));
     bool ok = false;
-    key.year = QString::fromLatin1(bytes(record, f.year)).toInt(&ok);
-    const qint64 number = QString::fromLatin1(bytes(record, f.number)).toLongLong(&ok);
+    key.year = Formats::parseInt(bytes(record, f.year), &ok);
+    const int number = Formats::parseInt(bytes(record, f.number), &ok);
     key.number = ok ? number : -1;
     m_keys.append(key);
 
-    const std::optional<qint64> total = cents(QString::fromLatin1(bytes(record, f.total)));
+    const std::optional<qint64> total = cents(bytes(record, f.total));
     if (!total) {
         ++m_unreadable;
         return true;
@@ -126,11 +136,16 @@ void TfrmElencoFatture::refresh() {
     m_keys.clear();
     m_issued = m_drafts = 0;
     m_unreadable = 0;
+    QElapsedTimer probe;
+    probe.start();
     buildList();
+    fprintf(stderr, "PROBE fill %.2f\n", probe.nsecsElapsed() / 1e6);
     lblTotale->setText(Money::text(m_issued));
     lblBozze->setText(Money::text(m_drafts));
     setLeftOut(m_unreadable > 0 ? leftOutText(m_unreadable) : QString());
+    probe.restart();
     putInOrder();
+    fprintf(stderr, "PROBE order %.2f\n", probe.nsecsElapsed() / 1e6);
 }
 
 void TfrmElencoFatture::putInOrder() {
