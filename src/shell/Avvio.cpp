@@ -41,7 +41,7 @@ const ModuleTile kTiles[kModules] = {
     {"btnApp03", "CLIENTI E SERVIZI RICHIESTI", Artwork::Glyph::Clients, QColor(200, 120, 40)},
     {"imgApp04", "STESURA CONTRATTI PULIZIE", Artwork::Glyph::Contract, QColor(120, 80, 170)},
     {"imgApp05", "AGENDA INTERVENTI PROGRAMMATI", Artwork::Glyph::Agenda, QColor(190, 60, 70)},
-    {"imgApp06", "FATTURE E INCASSI", Artwork::Glyph::Invoice, QColor(40, 140, 90)},
+    {"imgApp06", "FATTURE E INCASSI", Artwork::Glyph::Invoice, QColor(22, 110, 140)},
 };
 
 } // namespace

@@ -96,15 +96,16 @@ TfrmElencoFatture::TfrmElencoFatture(QWidget *parent)
     row->addSpacing(24);
     row->addWidget(lblEscluse);
     row->addStretch(1);
-    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+    // Under the title, above the lines: the order chosen and what they add up to.
+    static_cast<QVBoxLayout *>(layout())->insertLayout(1, row);
 
     connect(cmbOrdine, &QComboBox::currentIndexChanged, this, [this]() { putInOrder(); });
     // The printed list ends with the totals the screen shows.
     disconnect(list->btnStampa, &QPushButton::clicked, nullptr, nullptr);
     connect(list->btnStampa, &QPushButton::clicked, this, [this, totalCaption, draftCaption]() {
         ListReport::print(this, setup().reportTitle,
-                          printedLines({totalCaption->text() + QStringLiteral(" € ") + lblTotale->text(),
-                                        draftCaption->text() + QStringLiteral(" € ") + lblBozze->text()}));
+                          printedLines({totalCaption->text() + QLatin1Char(' ') + lblTotale->text(),
+                                        draftCaption->text() + QLatin1Char(' ') + lblBozze->text()}));
     });
 }
 
@@ -140,8 +141,8 @@ void TfrmElencoFatture::refresh() {
     probe.start();
     buildList();
     fprintf(stderr, "PROBE fill %.2f\n", probe.nsecsElapsed() / 1e6);
-    lblTotale->setText(Money::text(m_issued));
-    lblBozze->setText(Money::text(m_drafts));
+    lblTotale->setText(QStringLiteral("€ ") + Money::text(m_issued));
+    lblBozze->setText(QStringLiteral("€ ") + Money::text(m_drafts));
     setLeftOut(m_unreadable > 0 ? leftOutText(m_unreadable) : QString());
     probe.restart();
     putInOrder();

@@ -309,7 +309,7 @@ QColor defaultColor(Symbol symbol) {
     case Symbol::Repeat:
         return QColor(120, 90, 180);
     case Symbol::Invoice:
-        return QColor(40, 140, 90);
+        return QColor(22, 110, 140);
     }
     return QColor(80, 120, 170);
 }

@@ -183,9 +183,9 @@ private slots:
         QCOMPARE(list.list->lstRecords->listModel()->count(), 6);
         // 122,00 + 121,99 - 61,00 (the credit note) + 0,12; the draft apart, the damaged header in neither.
         QCOMPARE(list.issuedCents(), qint64(18311));
-        QCOMPARE(list.lblTotale->text(), QStringLiteral("183,11"));
+        QCOMPARE(list.lblTotale->text(), QStringLiteral("€ 183,11"));
         QCOMPARE(list.draftCents(), qint64(1220));
-        QCOMPARE(list.lblBozze->text(), QStringLiteral("12,20"));
+        QCOMPARE(list.lblBozze->text(), QStringLiteral("€ 12,20"));
         QVERIFY(list.lblEscluse->isVisibleTo(&list));
         QCOMPARE(list.lblEscluse->text(),
                  QStringLiteral("1 fattura con totale non leggibile non è compresa nei totali"));
@@ -237,7 +237,7 @@ private slots:
         TfrmElencoFatture list;
         list.show();
         QCOMPARE(list.list->lstRecords->listModel()->count(), 0);
-        QCOMPARE(list.lblTotale->text(), QStringLiteral("0,00"));
+        QCOMPARE(list.lblTotale->text(), QStringLiteral("€ 0,00"));
         QVERIFY(!list.lblEscluse->isVisibleTo(&list));
     }
 
