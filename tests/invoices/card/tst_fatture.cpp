@@ -4,12 +4,15 @@
 // official schema and the exchange system's arithmetic, the number, the PDF,
 // the card fixed for good); a failed check; the credit note.
 #include "InvoiceDesk.h"
+#include "PdfText.h"
+#include "ScriptedPrinter.h"
 #include "SdiArithmetic.h"
 #include "TestEnv.h"
 #include "clients/TrovaClienti.h"
 #include "core/platform/Clock.h"
 #include "invoices/archive/InvoiceStore.h"
 #include "invoices/card/Fatture.h"
+#include "invoices/card/StampaFattura.h"
 #include "invoices/einvoice/EInvoiceFile.h"
 #include "invoices/einvoice/SchemaCheck.h"
 #include "ui/card/CardScreen.h"
@@ -404,6 +407,52 @@ private slots:
         QVERIFY(xml.contains("<DatiFattureCollegate>"));
         QVERIFY(xml.contains("<IdDocumento>1</IdDocumento>"));
         QVERIFY(!card->cmdNotaCredito->isEnabled()); // a credit note is not credited again
+    }
+
+    // The courtesy copy: a copy that cannot be written is told and the invoice
+    // stays issued; Crea PDF writes it again beside the e-invoice; Stampa
+    // prints the invoice shown.
+    void theCourtesyCopy() {
+        QVERIFY(card->startForClient(InvoiceDesk::Business));
+        type({QStringLiteral("Pulizia capannone"), QStringLiteral("1"), QStringLiteral("1250")});
+        const QString copy = QStringLiteral("Fatture_Elettroniche/2026/Fattura_1_2026.pdf");
+        QVERIFY(QDir().mkpath(seams->folder.file(copy))); // a folder in its place: the copy cannot be written
+        seams->messages.clear();
+        card->cmdEmetti->click();
+        QCOMPARE(seams->messages.shown.size(), 3);
+        QCOMPARE(seams->messages.shown[1].kind, MessageKind::Warning);
+        QVERIFY2(seams->messages.shown[1].text.contains(QStringLiteral("Fattura_1_2026.pdf")),
+                 qPrintable(seams->messages.shown[1].text));
+        QVERIFY(card->isIssued());
+        QVERIFY(QFile::exists(
+            seams->folder.file(QStringLiteral("Fatture_Elettroniche/2026/IT01234567897_00001.xml"))));
+
+        QVERIFY(QDir(seams->folder.file(copy)).removeRecursively());
+        QVERIFY(card->cmdPDF->isEnabled());
+        seams->shell.commands.clear();
+        card->cmdPDF->click();
+        QCOMPARE(seams->messages.lastText(),
+                 QStringLiteral("La copia di cortesia Fattura_1_2026.pdf è stata creata. "
+                                "Aprirla?"));
+        QCOMPARE(seams->shell.commands, QStringList{seams->folder.file(copy)});
+        QVERIFY(seams->folder.read(copy).startsWith("%PDF"));
+
+        ScriptedPrinter printer;
+        printer.outputFile = seams->folder.file(QStringLiteral("stampata.pdf"));
+        whenModal([](QWidget *w) {
+            if (auto *s = qobject_cast<TfrmStampaFattura *>(w))
+                s->btnStampa->click();
+            else
+                w->close();
+        });
+        card->cmdStampa->click();
+        QCOMPARE(printer.calls, 1);
+        if (PdfText::toolsAvailable()) {
+            const QString text = PdfText(printer.outputFile).pageText(0);
+            for (const QString &piece :
+                 {"Copia di cortesia", "Brambilla S.p.A.", "Pulizia capannone", "Inversione contabile"})
+                QVERIFY2(text.contains(piece), qPrintable(piece));
+        }
     }
 
     // The stamp duty charged to the client is kept with the draft.
