@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -85,7 +86,7 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
     Rows d(document, {}, &fields);
     lblStato = new QLabel(document);
     lblStato->setObjectName(QStringLiteral("lblStato"));
-    lblStato->setMinimumWidth(150);
+    lblStato->setMinimumWidth(70);
     d.row({d.field(cmbTipo, {.stretch = 1}),
            d.field(txtNumero),
            d.field(txtData),
@@ -123,20 +124,22 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
     lstRighe->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < 5; ++column)
         lstRighe->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    lstRighe->setMinimumHeight(110);
+    lstRighe->setMinimumHeight(96);
     r.row({{nullptr, lstRighe, 1}});
-    r.row({r.field(txtDescrizione, {.stretch = 4}), r.field(txtQuantita), r.field(txtPrezzo),
-           r.field(cmbIva, {.stretch = 2})});
-    auto *aggiungi = CardParts::command(lines, "cmdAggiungiRiga", QStringLiteral("Aggiungi riga"),
-                                        CardIcons::icon(Symbol::New));
-    auto *modifica = CardParts::command(lines, "cmdModificaRiga", QStringLiteral("Modifica riga"),
-                                        CardIcons::icon(Symbol::Save));
-    auto *rimuovi = CardParts::command(lines, "cmdRimuoviRiga", QStringLiteral("Rimuovi riga"),
-                                       CardIcons::icon(Symbol::Eraser));
-    cmdAggiungiRiga = aggiungi;
-    cmdModificaRiga = modifica;
-    cmdRimuoviRiga = rimuovi;
-    r.row({{nullptr, nullptr, 1}, {nullptr, aggiungi}, {nullptr, modifica}, {nullptr, rimuovi}});
+    // Icon buttons beside the entry fields, so the lines keep the room; their
+    // words are in their hints.
+    r.row({r.field(txtDescrizione, {.stretch = 4}),
+           r.field(txtQuantita),
+           r.field(txtPrezzo),
+           r.field(cmbIva, {.stretch = 2}),
+           {nullptr, r.button(cmdAggiungiRiga, "cmdAggiungiRiga", CardIcons::icon(Symbol::New))},
+           {nullptr, r.button(cmdModificaRiga, "cmdModificaRiga", CardIcons::icon(Symbol::Save))},
+           {nullptr, r.button(cmdRimuoviRiga, "cmdRimuoviRiga", CardIcons::icon(Symbol::Eraser))}});
+    // The rate list is as narrow as its shortest entries; its drop-down shows the
+    // Natura descriptions whole.
+    cmbIva->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbIva->setMinimumContentsLength(14);
+    cmbIva->view()->setMinimumWidth(cmbIva->view()->sizeHintForColumn(0) + 30);
 
     auto *totals = new CardBand(QStringLiteral("TOTALI E PAGAMENTO"), kBand, background);
     totals->setObjectName(QStringLiteral("panTotali"));
@@ -147,12 +150,17 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
     lblNetto = amountLabel(totals, "lblNetto");
     lblBollo = new QLabel(totals);
     lblBollo->setObjectName(QStringLiteral("lblBollo"));
-    t.row({t.field(cmbPagamento, {.stretch = 2}), t.field(txtScadenza), t.field(txtCausale, {.stretch = 3})});
+    lblBollo->setMinimumWidth(
+        lblBollo->fontMetrics().horizontalAdvance(QStringLiteral("Bollo virtuale 2,00")) + 4);
+    t.row({t.field(cmbPagamento, {.stretch = 2}),
+           t.field(txtScadenza),
+           t.field(txtCausale, {.stretch = 3}),
+           {nullptr, lblBollo},
+           t.field(chkBolloCliente)});
     t.row({{"Imponibile:", lblImponibile, 1},
            {"Imposta:", lblImposta, 1},
            {"Totale documento:", lblTotale, 1},
            {"Netto a pagare:", lblNetto, 1}});
-    t.row({{nullptr, lblBollo, 1}, t.field(chkBolloCliente)});
 
     auto *sections = new QVBoxLayout;
     sections->setContentsMargins(0, 0, 0, 0);
@@ -169,7 +177,7 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
     CardParts::cardFrame(
         background, sections,
         {.band = kBand,
-         .columnWidth = 210,
+         .columnWidth = 240,
          .commandSpacing = 3,
          .groupGap = 6,
          .spacing = 14,
@@ -204,7 +212,7 @@ QList<CardField> TfrmFatture::fields() {
          .input = FieldInput::ListOnly,
          .initial = typeItems().first(),
          .hint = QStringLiteral("Fattura (TD01) o nota di credito (TD04)."),
-         .shape = {.minWidth = 190},
+         .shape = {.minWidth = 170},
          .items = typeItems()},
         {.member = txtNumero,
          .control = "txtNumero",
@@ -222,7 +230,7 @@ QList<CardField> TfrmFatture::fields() {
          .control = "txtRiferimento",
          .caption = "Riferita alla fattura:",
          .hint = QStringLiteral("La fattura a cui si riferisce la nota di credito."),
-         .shape = {.minWidth = 140, .readOnly = true}},
+         .shape = {.minWidth = 110, .readOnly = true}},
         {.member = txtDenominazione,
          .control = "txtDenominazione",
          .field = "Denominazione",
@@ -282,7 +290,7 @@ QList<CardField> TfrmFatture::fields() {
          .control = "txtDescrizione",
          .caption = "Descrizione:",
          .hint = QStringLiteral("La descrizione del servizio fatturato."),
-         .shape = {.minWidth = 200, .maxLength = 1000}},
+         .shape = {.minWidth = 180, .maxLength = 1000}},
         {.member = txtQuantita,
          .control = "txtQuantita",
          .caption = "Quantità:",
@@ -301,14 +309,14 @@ QList<CardField> TfrmFatture::fields() {
          .caption = "IVA:",
          .input = FieldInput::ListOnly,
          .hint = QStringLiteral("L'aliquota IVA della riga, o la natura dell'operazione senza IVA."),
-         .shape = {.minWidth = 150},
+         .shape = {.minWidth = 170},
          .items = rateItems()},
         {.member = cmbPagamento,
          .control = "cmbPagamento",
          .caption = "Pagamento:",
          .input = FieldInput::ListOnly,
          .hint = QStringLiteral("La modalità di pagamento."),
-         .shape = {.minWidth = 160},
+         .shape = {.minWidth = 200},
          .items = paymentItems()},
         {.member = txtScadenza,
          .control = "txtScadenza",

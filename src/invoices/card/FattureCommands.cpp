@@ -37,7 +37,7 @@ void TfrmFatture::wireScreen() {
     connect(cmdAggiungiRiga, &QToolButton::clicked, this, &TfrmFatture::addLine);
     connect(cmdModificaRiga, &QToolButton::clicked, this, &TfrmFatture::changeLine);
     connect(cmdRimuoviRiga, &QToolButton::clicked, this, &TfrmFatture::removeLine);
-    connect(lstRighe, &QTreeWidget::itemClicked, this, &TfrmFatture::lineChosen);
+    connect(lstRighe, &QTreeWidget::currentItemChanged, this, &TfrmFatture::lineChosen);
     connect(chkBolloCliente, &QCheckBox::toggled, this, &TfrmFatture::recompute);
     connect(txtData, &QLineEdit::editingFinished, this, &TfrmFatture::proposeDue);
     connect(cmdServizi, &QToolButton::clicked, this, &TfrmFatture::cmdServiziClick);

@@ -281,9 +281,9 @@ void TfrmFatture::recompute() {
     if (!t.stampDuty && chkBolloCliente->isChecked())
         chkBolloCliente->setChecked(false); // toggled: comes back here once
     chkBolloCliente->setEnabled(t.stampDuty && !m_issued);
-    lblBollo->setText(t.stampDuty ? QStringLiteral("Imposta di bollo assolta in modo virtuale: %1 euro")
-                                        .arg(Money::text(Natura::StampDutyCents))
-                                  : QString());
+    lblBollo->setText(t.stampDuty
+                          ? QStringLiteral("Bollo virtuale %1").arg(Money::text(Natura::StampDutyCents))
+                          : QString());
 }
 
 void TfrmFatture::showLines() {
