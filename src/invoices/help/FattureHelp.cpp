@@ -12,7 +12,8 @@ HelpText invoiceHelp() {
             // Billing data
             QStringLiteral(
                 "Prima della prima fattura a un cliente conviene compilarne i dati di fatturazione: nella "
-                "scheda del cliente, già salvata, si fa clic sul pulsante Dati di fatturazione. Si indicano "
+                "scheda del cliente, già salvata, si fa clic sul pulsante Dati di fatturazione, con il "
+                "simbolo dell'euro, accanto alla partita IVA. Si indicano "
                 "il codice destinatario (7 caratteri, oppure 6 per un ufficio della pubblica "
                 "amministrazione; \"0000000\" per chi riceve tramite PEC e per i privati), l'indirizzo PEC "
                 "a cui recapitare le fatture, e se il cliente è una pubblica amministrazione, se applica la "
