@@ -5,6 +5,8 @@
 // adds up in cents (credit notes taken off, drafts apart); the export writes
 // Fatture.xls cell by cell.
 #include "InvoiceSamples.h"
+#include "PdfText.h"
+#include "ScriptedPrinter.h"
 #include "TestEnv.h"
 #include "core/files/Workbook.h"
 #include "core/records/Archives.h"
@@ -189,6 +191,24 @@ private slots:
         QVERIFY(list.lblEscluse->isVisibleTo(&list));
         QCOMPARE(list.lblEscluse->text(),
                  QStringLiteral("1 fattura con totale non leggibile non è compresa nei totali"));
+    }
+
+    // The printed list ends with the totals the screen shows and what they leave out.
+    void printedListCarriesTheTotals() {
+        TfrmElencoFatture list;
+        list.show();
+        ScriptedPrinter printer;
+        printer.outputFile = seams->folder.file(QStringLiteral("elenco.pdf"));
+        seams->messages.answerNext(true);
+        list.list->btnStampa->click();
+        QCOMPARE(printer.calls, 1);
+        const QString text = PdfText(printer.outputFile).allText().simplified();
+        QVERIFY2(text.contains(QStringLiteral("Totale emesse (note di credito sottratte): € 183,11")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Bozze: € 12,20")));
+        QVERIFY(
+            text.contains(QStringLiteral("1 fattura con totale non leggibile non è compresa nei totali")));
+        QVERIFY(text.contains(QStringLiteral("Condominio Aurora")));
     }
 
     // A draft changed is listed with its new total at the next showing.
