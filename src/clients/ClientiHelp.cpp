@@ -58,7 +58,9 @@ HelpText clientCardHelp() {
             QStringLiteral(
                 "Il totale degli importi pagati viene calcolato automaticamente e compare sotto l'elenco "
                 "dei servizi. Il pulsante Stampa riepilogo stampa il riepilogo dei servizi forniti al "
-                "cliente."),
+                "cliente. Il pulsante Nuova fattura prepara una fattura per il cliente, con i servizi non "
+                "ancora fatturati da importare, e il pulsante con il simbolo dell'euro accanto alla partita "
+                "IVA ne apre i dati di fatturazione (entrambi dopo aver salvato la scheda)."),
             QStringLiteral(
                 "Il pulsante \"P\" a destra del campo Note apre la liberatoria per il trattamento dei dati "
                 "personali, già compilata con i dati della scheda."),
