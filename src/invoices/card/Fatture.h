@@ -101,6 +101,7 @@ private:
     bool refuseIfIssued();
     void proposeDue();
     void resetEntry();
+    void showRate(int choice);
     std::optional<InvoiceLine> enteredLine();
     void addLine();
     void changeLine();

@@ -13,6 +13,7 @@
 #include "invoices/services/InvoicedServices.h"
 #include "invoices/settings/InvoiceSettings.h"
 #include "ui/card/CardScreen.h"
+#include "ui/input/InputRules.h"
 #include "ui/platform/Messages.h"
 
 #include <QCheckBox>
@@ -309,7 +310,13 @@ void TfrmFatture::resetEntry() {
     txtQuantita->setText(QStringLiteral("1,00"));
     txtPrezzo->clear();
     const LineTax tax = NewLineTax::of(m_invoice.buyer, InvoiceSettings::seller());
-    cmbIva->setCurrentIndex(NewLineTax::choiceIndex(tax.rate, tax.natura));
+    showRate(NewLineTax::choiceIndex(tax.rate, tax.natura));
+}
+
+// A rate with its Natura's long description shows from its start ("0% N6.7 - ...").
+void TfrmFatture::showRate(int choice) {
+    cmbIva->setCurrentIndex(choice);
+    InputRules::setShown(cmbIva, cmbIva->currentText());
 }
 
 std::optional<InvoiceLine> TfrmFatture::enteredLine() {
@@ -410,5 +417,5 @@ void TfrmFatture::lineChosen() {
     txtDescrizione->setCursorPosition(0);
     txtQuantita->setText(line.quantity.text());
     txtPrezzo->setText(line.unitPrice.text());
-    cmbIva->setCurrentIndex(NewLineTax::choiceIndex(line.rate, line.natura));
+    showRate(NewLineTax::choiceIndex(line.rate, line.natura));
 }

@@ -146,6 +146,13 @@ private slots:
         QCOMPARE(card->lblCondizioni->text(), QStringLiteral("Inversione contabile"));
         QCOMPARE(card->txtData->text(), QStringLiteral("15/03/2026"));
         QCOMPARE(card->txtScadenza->text(), QStringLiteral("14/04/2026")); // 30 days by default
+        // A date typed moves the due date proposed; the card's own changes do not.
+        card->txtData->clear();
+        QTest::keyClicks(card->txtData, QStringLiteral("01/04/2026"));
+        QCOMPARE(card->txtScadenza->text(), QStringLiteral("01/05/2026"));
+        card->txtScadenza->setText(QStringLiteral("30/04/2026"));
+        QTest::keyClick(card->txtData, Qt::Key_Tab);
+        QCOMPARE(card->txtScadenza->text(), QStringLiteral("30/04/2026"));
 
         type({QStringLiteral("Pulizia capannone marzo"), QStringLiteral("1"), QStringLiteral("1250")});
         type({QStringLiteral("Pulizia uffici"), QStringLiteral("12"), QStringLiteral("45,5555")});
