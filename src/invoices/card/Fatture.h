@@ -51,6 +51,7 @@ public:
 
     static QString issuedCannotChangeText();
     static QString confirmIssueText();
+    static QString issuedElsewhereText();
 
     QLineEdit *txtNumero, *txtData, *txtRiferimento;
     QComboBox *cmbTipo;

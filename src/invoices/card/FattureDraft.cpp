@@ -52,6 +52,12 @@ QString TfrmFatture::issuedCannotChangeText() {
                           "Per stornarla è possibile preparare una nota di credito.");
 }
 
+QString TfrmFatture::issuedElsewhereText() {
+    return QStringLiteral(
+        "Attenzione: nel frattempo la fattura è stata emessa da un'altra postazione e non può "
+        "più essere modificata. Le modifiche non sono state salvate.");
+}
+
 QString TfrmFatture::confirmIssueText() {
     return QStringLiteral("Emettere la fattura? Una volta emessa non si potrà più modificare.");
 }
@@ -237,7 +243,13 @@ bool TfrmFatture::storeDraft() {
         return false;
     }
     if (!InvoiceStore::saveDraft(invoice, n)) {
-        m_card->showArchiveFailure(CardCommand::Save);
+        const std::optional<InvoiceStore::Stored> stored = n > 0 ? InvoiceStore::load(n) : std::nullopt;
+        if (stored && stored->isIssued()) { // issued meanwhile at another desk
+            Messages::warning(this, issuedElsewhereText());
+            showLoaded(n);
+        } else {
+            m_card->showArchiveFailure(CardCommand::Save);
+        }
         return false;
     }
     m_invoice = invoice;

@@ -352,6 +352,23 @@ private slots:
         QVERIFY(card->isIssued());
         QVERIFY(!editable());
         QVERIFY(card->cmdNotaCredito->isEnabled());
+
+        // A draft open at a second desk while the first issues it: its Salva
+        // is told and the invoice shown as issued, its files untouched.
+        QVERIFY(card->startForClient(InvoiceDesk::Person));
+        type({QStringLiteral("Pulizia cantina"), QStringLiteral("1"), QStringLiteral("60")});
+        card->cmdSalva->click();
+        TfrmFatture secondDesk;
+        QVERIFY(secondDesk.showInvoice(2));
+        card->cmdEmetti->click();
+        QVERIFY(card->isIssued());
+        const QByteArray issuedHeaders = seams->folder.read(Archives::invoices().fileName());
+        secondDesk.txtCausale->setText(QStringLiteral("cambiata dopo"));
+        secondDesk.cmdSalva->click();
+        QCOMPARE(seams->messages.lastText(), TfrmFatture::issuedElsewhereText());
+        QVERIFY(secondDesk.isIssued());
+        QCOMPARE(secondDesk.txtNumero->text(), QStringLiteral("2"));
+        QCOMPARE(seams->folder.read(Archives::invoices().fileName()), issuedHeaders);
     }
 
     // A check that fails names the field, writes no file and leaves the draft
