@@ -12,7 +12,10 @@
 #include "core/platform/Clock.h"
 #include "invoices/archive/InvoiceStore.h"
 #include "invoices/card/Fatture.h"
+#include "invoices/billing/DatiFatturazione.h"
 #include "invoices/card/StampaFattura.h"
+#include "invoices/settings/ImpostazioniFatture.h"
+#include "ui/windows/Guida.h"
 #include "invoices/einvoice/EInvoiceFile.h"
 #include "invoices/einvoice/SchemaCheck.h"
 #include "ui/card/CardScreen.h"
@@ -21,6 +24,7 @@
 #include "ui/lists/RecordListView.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -477,6 +481,59 @@ private slots:
                  {"Copia di cortesia", "Brambilla S.p.A.", "Pulizia capannone", "Inversione contabile"})
                 QVERIFY2(text.contains(piece), qPrintable(piece));
         }
+    }
+
+    // The client's billing data changed from the card are the draft's at once:
+    // its terms, and the VAT new lines are proposed.
+    void billingDataChangedFromTheCard() {
+        QVERIFY(card->startForClient(InvoiceDesk::Business));
+        QVERIFY(card->cmbIva->currentText().startsWith(QLatin1String("0% N6.7")));
+        bool shown = false;
+        whenModal([&](QWidget *w) {
+            auto *billing = qobject_cast<TfrmDatiFatturazione *>(w);
+            QVERIFY(billing);
+            QVERIFY(billing->chkInversione->isChecked());
+            billing->chkInversione->setChecked(false);
+            billing->cmdSalva->click();
+            shown = true;
+        });
+        card->btnDatiFatturazione->click();
+        QVERIFY(shown);
+        QCOMPARE(card->lblCondizioni->text(), QString());
+        QCOMPARE(card->cmbIva->currentText(), QStringLiteral("22%"));
+        QVERIFY(!card->shownInvoice().buyer.reverseCharge);
+        QVERIFY(!BillingStore::forClient(InvoiceDesk::Business)->reverseCharge);
+
+        // Without a client from the archive there are no billing data to open.
+        card->cmdNuovo->click();
+        seams->messages.clear();
+        {
+            NoModalExpected none;
+            card->btnDatiFatturazione->click();
+        }
+        QCOMPARE(seams->messages.shown.size(), 1);
+    }
+
+    // The settings and the help open from the card; the screens built
+    // elsewhere stand disabled.
+    void theCommandColumn() {
+        const QList<std::pair<QToolButton *, QString>> opens = {
+            {card->cmdImpostazioni, QStringLiteral("TfrmImpostazioniFatture")},
+            {card->cmdGuida, QStringLiteral("TfrmGuida")}};
+        for (const auto &[button, screen] : opens) {
+            QString opened;
+            whenModal([&](QWidget *w) {
+                opened = QString::fromLatin1(w->metaObject()->className());
+                if (auto *settings = qobject_cast<TfrmImpostazioniFatture *>(w))
+                    settings->cmdChiudi->click();
+                else
+                    w->close();
+            });
+            button->click();
+            QCOMPARE(opened, screen);
+        }
+        for (QToolButton *later : {card->cmdTrova, card->cmdElenco, card->cmdEsporta})
+            QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     }
 
     // The stamp duty charged to the client is kept with the draft.
