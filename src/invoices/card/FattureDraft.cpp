@@ -3,6 +3,7 @@
 #include "invoices/card/Fatture.h"
 
 #include "core/platform/Clock.h"
+#include "core/text/Amounts.h"
 #include "core/text/Formats.h"
 #include "core/text/TextRules.h"
 #include "invoices/archive/InvoiceStore.h"
@@ -338,6 +339,11 @@ std::optional<InvoiceLine> TfrmFatture::enteredLine() {
         field->setFocus();
         return std::nullopt;
     };
+    // The amount rule of leaving the fields, also when a click adds the line
+    // with the focus still in one: the line is what the panel shows.
+    for (QLineEdit *amount : {txtQuantita, txtPrezzo})
+        if (!Text::trim(amount->text()).isEmpty())
+            amount->setText(Amounts::normalise(amount->text()));
     InvoiceLine line;
     line.description = Text::trim(txtDescrizione->text());
     if (line.description.isEmpty())

@@ -159,7 +159,8 @@ private slots:
         QCOMPARE(card->txtScadenza->text(), QStringLiteral("30/04/2026"));
 
         type({QStringLiteral("Pulizia capannone marzo"), QStringLiteral("1"), QStringLiteral("1250")});
-        type({QStringLiteral("Pulizia uffici"), QStringLiteral("12"), QStringLiteral("45,5555")});
+        // A price typed with more decimals is added as the amount rule shows it.
+        type({QStringLiteral("Pulizia uffici"), QStringLiteral("12"), QStringLiteral("45,555")});
         // A line typed wrong, then changed and removed while a draft.
         type({QStringLiteral("Vetri"), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("22%")});
         QCOMPARE(card->lstRighe->topLevelItemCount(), 3);
@@ -167,17 +168,17 @@ private slots:
         QCOMPARE(card->txtDescrizione->text(), QStringLiteral("Vetri"));
         card->txtPrezzo->setText(QStringLiteral("12,50"));
         card->cmdModificaRiga->click();
-        QCOMPARE(shownLines().at(2), QStringLiteral("Vetri|2|12,50|22%|25,00"));
-        QCOMPARE(totals(), (QStringList{"1.821,67", "5,50", "1.827,17", "1.827,17"}));
+        QCOMPARE(shownLines().at(2), QStringLiteral("Vetri|2,00|12,50|22%|25,00"));
+        QCOMPARE(totals(), (QStringList{"1.821,72", "5,50", "1.827,22", "1.827,22"}));
         card->lstRighe->setCurrentItem(card->lstRighe->topLevelItem(2));
         card->cmdRimuoviRiga->click();
 
         const QStringList expectedLines = {
-            QStringLiteral("Pulizia capannone marzo|1|1250|0% N6.7|1.250,00"),
-            QStringLiteral("Pulizia uffici|12|45,5555|0% N6.7|546,67"),
+            QStringLiteral("Pulizia capannone marzo|1,00|1250,00|0% N6.7|1.250,00"),
+            QStringLiteral("Pulizia uffici|12,00|45,56|0% N6.7|546,72"),
         };
         QCOMPARE(shownLines(), expectedLines);
-        QCOMPARE(totals(), (QStringList{"1.796,67", "0,00", "1.796,67", "1.796,67"}));
+        QCOMPARE(totals(), (QStringList{"1.796,72", "0,00", "1.796,72", "1.796,72"}));
         card->txtCausale->setText(QStringLiteral("Servizi di marzo"));
 
         card->cmdSalva->click();
@@ -193,13 +194,13 @@ private slots:
         QCOMPARE(other.lblStato->text(), QStringLiteral("Bozza"));
         QCOMPARE(other.lblCondizioni->text(), QStringLiteral("Inversione contabile"));
         QCOMPARE(other.lstRighe->topLevelItemCount(), 2);
-        QCOMPARE(other.lstRighe->topLevelItem(1)->text(4), QStringLiteral("546,67"));
-        QCOMPARE(other.lblTotale->text(), QStringLiteral("1.796,67"));
+        QCOMPARE(other.lstRighe->topLevelItem(1)->text(4), QStringLiteral("546,72"));
+        QCOMPARE(other.lblTotale->text(), QStringLiteral("1.796,72"));
         const Invoice back = other.shownInvoice();
         QCOMPARE(back.buyer.clientNumber, qint64(InvoiceDesk::Business));
         QVERIFY(back.buyer.reverseCharge);
         QCOMPARE(back.lines.size(), 2);
-        QCOMPARE(back.lines[1].unitPrice.text(), QStringLiteral("45,5555"));
+        QCOMPARE(back.lines[1].unitPrice.text(), QStringLiteral("45,56"));
 
         // A saved draft changes freely: Salva writes over it, not a second one.
         card->lstRighe->setCurrentItem(card->lstRighe->topLevelItem(0));
