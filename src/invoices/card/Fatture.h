@@ -51,6 +51,7 @@ public:
 
     static QString issuedCannotChangeText();
     static QString confirmIssueText();
+    static QString issuedElsewhereText();
 
     QLineEdit *txtNumero, *txtData, *txtRiferimento;
     QComboBox *cmbTipo;
@@ -101,6 +102,7 @@ private:
     bool refuseIfIssued();
     void proposeDue();
     void resetEntry();
+    void showRate(int choice);
     std::optional<InvoiceLine> enteredLine();
     void addLine();
     void changeLine();

@@ -39,7 +39,7 @@ void TfrmFatture::wireScreen() {
     connect(cmdRimuoviRiga, &QToolButton::clicked, this, &TfrmFatture::removeLine);
     connect(lstRighe, &QTreeWidget::currentItemChanged, this, &TfrmFatture::lineChosen);
     connect(chkBolloCliente, &QCheckBox::toggled, this, &TfrmFatture::recompute);
-    connect(txtData, &QLineEdit::editingFinished, this, &TfrmFatture::proposeDue);
+    connect(txtData, &QLineEdit::textEdited, this, &TfrmFatture::proposeDue); // typed, not shown
     connect(cmdServizi, &QToolButton::clicked, this, &TfrmFatture::cmdServiziClick);
     connect(cmdEmetti, &QToolButton::clicked, this, &TfrmFatture::cmdEmettiClick);
     connect(cmdNotaCredito, &QToolButton::clicked, this, &TfrmFatture::cmdNotaCreditoClick);

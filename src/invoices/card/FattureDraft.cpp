@@ -3,6 +3,7 @@
 #include "invoices/card/Fatture.h"
 
 #include "core/platform/Clock.h"
+#include "core/text/Amounts.h"
 #include "core/text/Formats.h"
 #include "core/text/TextRules.h"
 #include "invoices/archive/InvoiceStore.h"
@@ -13,6 +14,7 @@
 #include "invoices/services/InvoicedServices.h"
 #include "invoices/settings/InvoiceSettings.h"
 #include "ui/card/CardScreen.h"
+#include "ui/input/InputRules.h"
 #include "ui/platform/Messages.h"
 
 #include <QCheckBox>
@@ -49,6 +51,12 @@ int itemStartingWith(const QComboBox *list, const QString &code) {
 QString TfrmFatture::issuedCannotChangeText() {
     return QStringLiteral("Attenzione: la fattura è già stata emessa e non può più essere modificata.\n\r\n\r"
                           "Per stornarla è possibile preparare una nota di credito.");
+}
+
+QString TfrmFatture::issuedElsewhereText() {
+    return QStringLiteral(
+        "Attenzione: nel frattempo la fattura è stata emessa da un'altra postazione e non può "
+        "più essere modificata. Le modifiche non sono state salvate.");
 }
 
 QString TfrmFatture::confirmIssueText() {
@@ -236,7 +244,13 @@ bool TfrmFatture::storeDraft() {
         return false;
     }
     if (!InvoiceStore::saveDraft(invoice, n)) {
-        m_card->showArchiveFailure(CardCommand::Save);
+        const std::optional<InvoiceStore::Stored> stored = n > 0 ? InvoiceStore::load(n) : std::nullopt;
+        if (stored && stored->isIssued()) { // issued meanwhile at another desk
+            Messages::warning(this, issuedElsewhereText());
+            showLoaded(n);
+        } else {
+            m_card->showArchiveFailure(CardCommand::Save);
+        }
         return false;
     }
     m_invoice = invoice;
@@ -309,7 +323,13 @@ void TfrmFatture::resetEntry() {
     txtQuantita->setText(QStringLiteral("1,00"));
     txtPrezzo->clear();
     const LineTax tax = NewLineTax::of(m_invoice.buyer, InvoiceSettings::seller());
-    cmbIva->setCurrentIndex(NewLineTax::choiceIndex(tax.rate, tax.natura));
+    showRate(NewLineTax::choiceIndex(tax.rate, tax.natura));
+}
+
+// A rate with its Natura's long description shows from its start ("0% N6.7 - ...").
+void TfrmFatture::showRate(int choice) {
+    cmbIva->setCurrentIndex(choice);
+    InputRules::setShown(cmbIva, cmbIva->currentText());
 }
 
 std::optional<InvoiceLine> TfrmFatture::enteredLine() {
@@ -319,6 +339,11 @@ std::optional<InvoiceLine> TfrmFatture::enteredLine() {
         field->setFocus();
         return std::nullopt;
     };
+    // The amount rule of leaving the fields, also when a click adds the line
+    // with the focus still in one: the line is what the panel shows.
+    for (QLineEdit *amount : {txtQuantita, txtPrezzo})
+        if (!Text::trim(amount->text()).isEmpty())
+            amount->setText(Amounts::normalise(amount->text()));
     InvoiceLine line;
     line.description = Text::trim(txtDescrizione->text());
     if (line.description.isEmpty())
@@ -410,5 +435,5 @@ void TfrmFatture::lineChosen() {
     txtDescrizione->setCursorPosition(0);
     txtQuantita->setText(line.quantity.text());
     txtPrezzo->setText(line.unitPrice.text());
-    cmbIva->setCurrentIndex(NewLineTax::choiceIndex(line.rate, line.natura));
+    showRate(NewLineTax::choiceIndex(line.rate, line.natura));
 }

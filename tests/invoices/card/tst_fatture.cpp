@@ -12,7 +12,10 @@
 #include "core/platform/Clock.h"
 #include "invoices/archive/InvoiceStore.h"
 #include "invoices/card/Fatture.h"
+#include "invoices/billing/DatiFatturazione.h"
 #include "invoices/card/StampaFattura.h"
+#include "invoices/settings/ImpostazioniFatture.h"
+#include "ui/windows/Guida.h"
 #include "invoices/einvoice/EInvoiceFile.h"
 #include "invoices/einvoice/SchemaCheck.h"
 #include "ui/card/CardScreen.h"
@@ -21,6 +24,7 @@
 #include "ui/lists/RecordListView.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -146,9 +150,17 @@ private slots:
         QCOMPARE(card->lblCondizioni->text(), QStringLiteral("Inversione contabile"));
         QCOMPARE(card->txtData->text(), QStringLiteral("15/03/2026"));
         QCOMPARE(card->txtScadenza->text(), QStringLiteral("14/04/2026")); // 30 days by default
+        // A date typed moves the due date proposed; the card's own changes do not.
+        card->txtData->clear();
+        QTest::keyClicks(card->txtData, QStringLiteral("01/04/2026"));
+        QCOMPARE(card->txtScadenza->text(), QStringLiteral("01/05/2026"));
+        card->txtScadenza->setText(QStringLiteral("30/04/2026"));
+        QTest::keyClick(card->txtData, Qt::Key_Tab);
+        QCOMPARE(card->txtScadenza->text(), QStringLiteral("30/04/2026"));
 
         type({QStringLiteral("Pulizia capannone marzo"), QStringLiteral("1"), QStringLiteral("1250")});
-        type({QStringLiteral("Pulizia uffici"), QStringLiteral("12"), QStringLiteral("45,5555")});
+        // A price typed with more decimals is added as the amount rule shows it.
+        type({QStringLiteral("Pulizia uffici"), QStringLiteral("12"), QStringLiteral("45,555")});
         // A line typed wrong, then changed and removed while a draft.
         type({QStringLiteral("Vetri"), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("22%")});
         QCOMPARE(card->lstRighe->topLevelItemCount(), 3);
@@ -156,17 +168,17 @@ private slots:
         QCOMPARE(card->txtDescrizione->text(), QStringLiteral("Vetri"));
         card->txtPrezzo->setText(QStringLiteral("12,50"));
         card->cmdModificaRiga->click();
-        QCOMPARE(shownLines().at(2), QStringLiteral("Vetri|2|12,50|22%|25,00"));
-        QCOMPARE(totals(), (QStringList{"1.821,67", "5,50", "1.827,17", "1.827,17"}));
+        QCOMPARE(shownLines().at(2), QStringLiteral("Vetri|2,00|12,50|22%|25,00"));
+        QCOMPARE(totals(), (QStringList{"1.821,72", "5,50", "1.827,22", "1.827,22"}));
         card->lstRighe->setCurrentItem(card->lstRighe->topLevelItem(2));
         card->cmdRimuoviRiga->click();
 
         const QStringList expectedLines = {
-            QStringLiteral("Pulizia capannone marzo|1|1250|0% N6.7|1.250,00"),
-            QStringLiteral("Pulizia uffici|12|45,5555|0% N6.7|546,67"),
+            QStringLiteral("Pulizia capannone marzo|1,00|1250,00|0% N6.7|1.250,00"),
+            QStringLiteral("Pulizia uffici|12,00|45,56|0% N6.7|546,72"),
         };
         QCOMPARE(shownLines(), expectedLines);
-        QCOMPARE(totals(), (QStringList{"1.796,67", "0,00", "1.796,67", "1.796,67"}));
+        QCOMPARE(totals(), (QStringList{"1.796,72", "0,00", "1.796,72", "1.796,72"}));
         card->txtCausale->setText(QStringLiteral("Servizi di marzo"));
 
         card->cmdSalva->click();
@@ -182,13 +194,13 @@ private slots:
         QCOMPARE(other.lblStato->text(), QStringLiteral("Bozza"));
         QCOMPARE(other.lblCondizioni->text(), QStringLiteral("Inversione contabile"));
         QCOMPARE(other.lstRighe->topLevelItemCount(), 2);
-        QCOMPARE(other.lstRighe->topLevelItem(1)->text(4), QStringLiteral("546,67"));
-        QCOMPARE(other.lblTotale->text(), QStringLiteral("1.796,67"));
+        QCOMPARE(other.lstRighe->topLevelItem(1)->text(4), QStringLiteral("546,72"));
+        QCOMPARE(other.lblTotale->text(), QStringLiteral("1.796,72"));
         const Invoice back = other.shownInvoice();
         QCOMPARE(back.buyer.clientNumber, qint64(InvoiceDesk::Business));
         QVERIFY(back.buyer.reverseCharge);
         QCOMPARE(back.lines.size(), 2);
-        QCOMPARE(back.lines[1].unitPrice.text(), QStringLiteral("45,5555"));
+        QCOMPARE(back.lines[1].unitPrice.text(), QStringLiteral("45,56"));
 
         // A saved draft changes freely: Salva writes over it, not a second one.
         card->lstRighe->setCurrentItem(card->lstRighe->topLevelItem(0));
@@ -345,6 +357,23 @@ private slots:
         QVERIFY(card->isIssued());
         QVERIFY(!editable());
         QVERIFY(card->cmdNotaCredito->isEnabled());
+
+        // A draft open at a second desk while the first issues it: its Salva
+        // is told and the invoice shown as issued, its files untouched.
+        QVERIFY(card->startForClient(InvoiceDesk::Person));
+        type({QStringLiteral("Pulizia cantina"), QStringLiteral("1"), QStringLiteral("60")});
+        card->cmdSalva->click();
+        TfrmFatture secondDesk;
+        QVERIFY(secondDesk.showInvoice(2));
+        card->cmdEmetti->click();
+        QVERIFY(card->isIssued());
+        const QByteArray issuedHeaders = seams->folder.read(Archives::invoices().fileName());
+        secondDesk.txtCausale->setText(QStringLiteral("cambiata dopo"));
+        secondDesk.cmdSalva->click();
+        QCOMPARE(seams->messages.lastText(), TfrmFatture::issuedElsewhereText());
+        QVERIFY(secondDesk.isIssued());
+        QCOMPARE(secondDesk.txtNumero->text(), QStringLiteral("2"));
+        QCOMPARE(seams->folder.read(Archives::invoices().fileName()), issuedHeaders);
     }
 
     // A check that fails names the field, writes no file and leaves the draft
@@ -453,6 +482,59 @@ private slots:
                  {"Copia di cortesia", "Brambilla S.p.A.", "Pulizia capannone", "Inversione contabile"})
                 QVERIFY2(text.contains(piece), qPrintable(piece));
         }
+    }
+
+    // The client's billing data changed from the card are the draft's at once:
+    // its terms, and the VAT new lines are proposed.
+    void billingDataChangedFromTheCard() {
+        QVERIFY(card->startForClient(InvoiceDesk::Business));
+        QVERIFY(card->cmbIva->currentText().startsWith(QLatin1String("0% N6.7")));
+        bool shown = false;
+        whenModal([&](QWidget *w) {
+            auto *billing = qobject_cast<TfrmDatiFatturazione *>(w);
+            QVERIFY(billing);
+            QVERIFY(billing->chkInversione->isChecked());
+            billing->chkInversione->setChecked(false);
+            billing->cmdSalva->click();
+            shown = true;
+        });
+        card->btnDatiFatturazione->click();
+        QVERIFY(shown);
+        QCOMPARE(card->lblCondizioni->text(), QString());
+        QCOMPARE(card->cmbIva->currentText(), QStringLiteral("22%"));
+        QVERIFY(!card->shownInvoice().buyer.reverseCharge);
+        QVERIFY(!BillingStore::forClient(InvoiceDesk::Business)->reverseCharge);
+
+        // Without a client from the archive there are no billing data to open.
+        card->cmdNuovo->click();
+        seams->messages.clear();
+        {
+            NoModalExpected none;
+            card->btnDatiFatturazione->click();
+        }
+        QCOMPARE(seams->messages.shown.size(), 1);
+    }
+
+    // The settings and the help open from the card; the screens built
+    // elsewhere stand disabled.
+    void theCommandColumn() {
+        const QList<std::pair<QToolButton *, QString>> opens = {
+            {card->cmdImpostazioni, QStringLiteral("TfrmImpostazioniFatture")},
+            {card->cmdGuida, QStringLiteral("TfrmGuida")}};
+        for (const auto &[button, screen] : opens) {
+            QString opened;
+            whenModal([&](QWidget *w) {
+                opened = QString::fromLatin1(w->metaObject()->className());
+                if (auto *settings = qobject_cast<TfrmImpostazioniFatture *>(w))
+                    settings->cmdChiudi->click();
+                else
+                    w->close();
+            });
+            button->click();
+            QCOMPARE(opened, screen);
+        }
+        for (QToolButton *later : {card->cmdTrova, card->cmdElenco, card->cmdEsporta})
+            QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     }
 
     // The stamp duty charged to the client is kept with the draft.
