@@ -515,12 +515,14 @@ private slots:
         QCOMPARE(seams->messages.shown.size(), 1);
     }
 
-    // The settings and the help open from the card; the screens built
-    // elsewhere stand disabled.
+    // The settings, the help, the search, the list and the export open from the card.
     void theCommandColumn() {
         const QList<std::pair<QToolButton *, QString>> opens = {
             {card->cmdImpostazioni, QStringLiteral("TfrmImpostazioniFatture")},
-            {card->cmdGuida, QStringLiteral("TfrmGuida")}};
+            {card->cmdGuida, QStringLiteral("TfrmGuida")},
+            {card->cmdTrova, QStringLiteral("TfrmTrovaFatture")},
+            {card->cmdElenco, QStringLiteral("TfrmElencoFatture")},
+            {card->cmdEsporta, QStringLiteral("TfrmExpFatture")}};
         for (const auto &[button, screen] : opens) {
             QString opened;
             whenModal([&](QWidget *w) {
@@ -533,8 +535,6 @@ private slots:
             button->click();
             QCOMPARE(opened, screen);
         }
-        for (QToolButton *later : {card->cmdTrova, card->cmdElenco, card->cmdEsporta})
-            QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     }
 
     // The stamp duty charged to the client is kept with the draft.
