@@ -4,6 +4,7 @@
 #include "invoices/einvoice/Natura.h"
 #include "invoices/help/FattureHelp.h"
 #include "invoices/list/InvoiceLists.h"
+#include "invoices/payments/Incassi.h"
 #include "invoices/settings/InvoiceSettings.h"
 #include "ui/card/BandRows.h"
 #include "ui/card/CardIcons.h"
@@ -195,11 +196,16 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
           command(cmdStampa, "cmdStampa", QStringLiteral("Stampa"), Symbol::Print),
           command(cmdPDF, "cmdPDF", QStringLiteral("Crea PDF"), Symbol::Pdf)},
          {command(cmdEsporta, "cmdEsporta", QStringLiteral("Esporta archivio"), Symbol::Export),
-          command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)}})
+          command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)},
+         {command(cmdIncassi, "cmdIncassi", QStringLiteral("Incassi"), Symbol::Overdue)}})
         .handTo(*this);
 
     // The invoice search, the list of invoices and the export are screens of their own.
     InvoiceLists::attach(this, {.find = cmdTrova, .list = cmdElenco, .exportGrid = cmdEsporta}, showChosen());
+    connect(cmdIncassi, &QToolButton::clicked, this, [this]() {
+        TfrmIncassi payments(this);
+        payments.exec();
+    });
 }
 
 QList<CardField> TfrmFatture::fields() {
@@ -361,6 +367,8 @@ CardDefinition TfrmFatture::definition() {
         {"cmdPDF", QStringLiteral("Crea la copia di cortesia della fattura emessa in formato PDF.")},
         {"cmdEsporta", QStringLiteral("Esporta le fatture in archivio in un file di Microsoft Excel.")},
         {"cmdImpostazioni", QStringLiteral("Imposta i dati fiscali della ditta per le fatture.")},
+        {"cmdIncassi",
+         QStringLiteral("Visualizza le fatture da incassare e quelle scadute, registra gli incassi.")},
         {"cmdGuida", QStringLiteral("Visualizza la guida in linea.")},
         {"cmdEsci", QStringLiteral("Esci dalla schermata di lavoro corrente.")},
         {"cmdPrimo", QStringLiteral("Visualizza la prima fattura in archivio.")},
