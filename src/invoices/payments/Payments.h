@@ -31,7 +31,9 @@ bool record(const Payment &payment);
 std::optional<QList<Payment>> all(int *leftOut = nullptr);
 
 // What settles the invoice of header record `headerRecord`: its payments plus
-// the credit notes issued against it, in cents (0 for no such invoice).
+// the credit notes issued against it, in cents (0 for no such invoice). Each
+// call reads both archives: for many invoices at once (a register), read
+// Receivables once instead.
 qint64 paidCents(qint64 headerRecord);
 
 } // namespace Payments
