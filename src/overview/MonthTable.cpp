@@ -8,10 +8,11 @@ namespace MonthTable {
 
 const QList<WorkbookColumn> &columns() {
     static const QList<WorkbookColumn> list = {
-        {QStringLiteral("Mese"), 110},    {QStringLiteral("Servizi"), 70},
-        {QStringLiteral("Importo"), 110}, {QStringLiteral("Appuntamenti"), 100},
-        {QStringLiteral("Assolti"), 70},  {QStringLiteral("Da assolvere"), 100},
-        {QStringLiteral("Scaduti"), 70},  {QStringLiteral("Ore"), 70},
+        {QStringLiteral("Mese"), 110},      {QStringLiteral("Servizi"), 70},
+        {QStringLiteral("Importo"), 110},   {QStringLiteral("Fatturato"), 110},
+        {QStringLiteral("Incassato"), 110}, {QStringLiteral("Appuntamenti"), 100},
+        {QStringLiteral("Assolti"), 70},    {QStringLiteral("Da assolvere"), 100},
+        {QStringLiteral("Scaduti"), 70},    {QStringLiteral("Ore"), 70},
     };
     return list;
 }
@@ -31,6 +32,8 @@ QStringList row(const QString &caption, const MonthFigures &m) {
     return {caption,
             QString::number(m.services),
             Formats::groupedCentsText(m.cents),
+            Formats::groupedCentsText(m.invoicedCents),
+            Formats::groupedCentsText(m.collectedCents),
             QString::number(m.appointments()),
             QString::number(m.fulfilled),
             QString::number(m.pending),

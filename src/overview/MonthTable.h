@@ -10,7 +10,19 @@
 
 namespace MonthTable {
 
-enum Column { Mese, Servizi, Importo, Appuntamenti, Assolti, DaAssolvere, Scaduti, Ore, ColumnCount };
+enum Column {
+    Mese,
+    Servizi,
+    Importo,
+    Fatturato,
+    Incassato,
+    Appuntamenti,
+    Assolti,
+    DaAssolvere,
+    Scaduti,
+    Ore,
+    ColumnCount
+};
 
 // The headers with their widths in the exported workbook.
 const QList<WorkbookColumn> &columns();

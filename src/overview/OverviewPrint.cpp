@@ -2,15 +2,25 @@
 
 #include "core/platform/Clock.h"
 #include "core/text/Formats.h"
+#include "overview/MonthTable.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportOutput.h"
 
 namespace OverviewPrint {
 
 namespace {
-// The table's memos in the template, in the order of the columns.
-const char *const kColumns[] = {"Mese",    "Servizi",     "Importo", "Appuntamenti",
-                                "Assolti", "DaAssolvere", "Scaduti", "Ore"};
+// The table's memos in the template and the columns they show (the printed
+// page keeps the services, appointments and hours; the invoiced and collected
+// amounts are on the screen and in the export).
+struct PrintedColumn {
+    const char *memo;
+    MonthTable::Column column;
+};
+const PrintedColumn kColumns[] = {
+    {"Mese", MonthTable::Mese},       {"Servizi", MonthTable::Servizi},
+    {"Importo", MonthTable::Importo}, {"Appuntamenti", MonthTable::Appuntamenti},
+    {"Assolti", MonthTable::Assolti}, {"DaAssolvere", MonthTable::DaAssolvere},
+    {"Scaduti", MonthTable::Scaduti}, {"Ore", MonthTable::Ore}};
 const char *const kCharts[] = {"imgImporti", "imgAppuntamenti", "imgOre"};
 } // namespace
 
@@ -37,7 +47,8 @@ bool fill(ReportEngine &engine, const Page &page) {
     for (qsizetype r = 0; r + 1 < page.rows.size(); ++r) {
         ReportRow row;
         for (int c = 0; c < columns; ++c)
-            row.insert(QStringLiteral("txt") + QLatin1String(kColumns[c]), page.rows.at(r).value(c));
+            row.insert(QStringLiteral("txt") + QLatin1String(kColumns[c].memo),
+                       page.rows.at(r).value(kColumns[c].column));
         months.append(row);
     }
     ReportBand *band = engine.findBand(QStringLiteral("Mesi"));
@@ -46,7 +57,8 @@ bool fill(ReportEngine &engine, const Page &page) {
     band->setRows(months);
     const QStringList &total = page.rows.last();
     for (int c = 0; ok && c < columns; ++c)
-        ok = engine.setText(QStringLiteral("tot") + QLatin1String(kColumns[c]), total.value(c));
+        ok = engine.setText(QStringLiteral("tot") + QLatin1String(kColumns[c].memo),
+                            total.value(kColumns[c].column));
     return ok;
 }
 

@@ -17,6 +17,8 @@ MonthFigures &MonthFigures::operator+=(const MonthFigures &o) {
     overdue += o.overdue;
     pending += o.pending;
     hundredths += o.hundredths;
+    invoicedCents += o.invoicedCents;
+    collectedCents += o.collectedCents;
     return *this;
 }
 
@@ -114,7 +116,11 @@ CompanyFigures CompanyFigures::read(const QDate &today, const Progress &progress
     const QList<Source> services = servicesFiles();
     const QList<Source> works = workFiles();
     const QFileInfo appointmentsFile(ProgramFolder::file(Archives::appointments().fileName()));
+    const QFileInfo invoicesFile(ProgramFolder::file(Archives::invoices().fileName()));
+    const QFileInfo paymentsFile(ProgramFolder::file(Archives::payments().fileName()));
     qint64 total = appointmentsFile.isFile() ? appointmentsFile.size() : 0;
+    for (const QFileInfo &f : {invoicesFile, paymentsFile})
+        total += f.isFile() ? f.size() : 0;
     // Something of the archive's name that is no file cannot be read: it is told.
     const bool hasAppointments = appointmentsFile.exists();
     for (const Source &s : services)
@@ -198,6 +204,53 @@ CompanyFigures CompanyFigures::read(const QDate &today, const Progress &progress
             }
             figures.month(d).hundredths += Amounts::hundredths(hoursText);
         });
+
+    // Invoices and payments: amounts as the program writes them ("1234,50").
+    // Only issued headers count, by their date; a credit note takes its total
+    // off its month.
+    if (invoicesFile.exists()) {
+        const RecordLayout &layout = Archives::invoices();
+        const int state = layout.indexOf("Stato"), type = layout.indexOf("Tipo"),
+                  date = layout.indexOf("Data"), amount = layout.indexOf("Totale");
+        scan(invoicesFile.filePath(), layout, [&](const char *record) {
+            if (fieldBytes(layout, record, state) != QByteArrayView("Emessa"))
+                return;
+            const QDate d = Formats::parseDate(fieldBytes(layout, record, date));
+            if (!d.isValid()) {
+                ++figures.m_undated;
+                return;
+            }
+            const QString amountText = decodeField(layout, record, amount);
+            bool ok = false;
+            Amounts::read(amountText, &ok);
+            if (!ok) {
+                ++figures.m_years[d.year()].unreadable;
+                return;
+            }
+            const qint64 cents = Amounts::hundredths(amountText);
+            const bool creditNote = fieldBytes(layout, record, type) == QByteArrayView("TD04");
+            figures.month(d).invoicedCents += creditNote ? -cents : cents;
+        });
+    }
+    if (paymentsFile.exists()) {
+        const RecordLayout &layout = Archives::payments();
+        const int date = layout.indexOf("Data"), amount = layout.indexOf("Importo");
+        scan(paymentsFile.filePath(), layout, [&](const char *record) {
+            const QDate d = Formats::parseDate(fieldBytes(layout, record, date));
+            if (!d.isValid()) {
+                ++figures.m_undated;
+                return;
+            }
+            const QString amountText = decodeField(layout, record, amount);
+            bool ok = false;
+            Amounts::read(amountText, &ok);
+            if (!ok) {
+                ++figures.m_years[d.year()].unreadable;
+                return;
+            }
+            figures.month(d).collectedCents += Amounts::hundredths(amountText);
+        });
+    }
 
     ticker.finish();
     return figures;

@@ -1,7 +1,8 @@
 #pragma once
 // The company's figures month by month, read from every archive at once: the
 // services billed (every client's services file), the appointments by state
-// and the hours worked (every employee's work register). Plain data, no
+// the hours worked (every employee's work register), the invoices issued
+// (Fatture.pro) and the payments received (Incassi.pro). Plain data, no
 // screen: the overview shows, prints and exports what this gives.
 // Its screen: overview/Andamento.
 #include <QDate>
@@ -22,6 +23,8 @@ struct MonthFigures {
     int overdue = 0;       // not fulfilled, dated before today
     int pending = 0;       // the others: to fulfil
     qint64 hundredths = 0; // hours of the activities of the month, in hundredths
+    qint64 invoicedCents = 0;  // issued invoices dated in the month, less its credit notes
+    qint64 collectedCents = 0; // payments received in the month
 
     int appointments() const { return fulfilled + overdue + pending; }
     // For the charts' scales, which draw with floating point.

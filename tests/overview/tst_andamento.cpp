@@ -147,13 +147,13 @@ private slots:
         const QString five = QStringLiteral("5 voci non leggibili non sono comprese");
         const QString three = QStringLiteral("3 voci non leggibili non sono comprese");
         // clang-format off
-        QTest::newRow("January") << 2024 << 0 << QStringList{"Gennaio", "2", "100,33", "0", "0", "0", "0", "11"} << five;
-        QTest::newRow("leap day") << 2024 << 1 << QStringList{"Febbraio", "2", "70,75", "0", "0", "0", "0", "7,5"} << five;
-        QTest::newRow("thousands") << 2024 << 3 << QStringList{"Aprile", "1", "1.250,00", "0", "0", "0", "0", "0"} << five;
-        QTest::newRow("visits") << 2024 << 5 << QStringList{"Giugno", "0", "0,00", "4", "1", "2", "1", "0"} << five;
-        QTest::newRow("total") << 2024 << 12 << QStringList{"Totale", "5", "1.421,08", "5", "1", "3", "1", "18,5"} << five;
-        QTest::newRow("previous year") << 2023 << 11 << QStringList{"Dicembre", "1", "1.000,00", "0", "0", "0", "0", "4"} << three;
-        QTest::newRow("previous total") << 2023 << 12 << QStringList{"Totale", "1", "1.000,00", "1", "0", "0", "1", "4"} << three;
+        QTest::newRow("January") << 2024 << 0 << QStringList{"Gennaio", "2", "100,33", "0,00", "0,00", "0", "0", "0", "0", "11"} << five;
+        QTest::newRow("leap day") << 2024 << 1 << QStringList{"Febbraio", "2", "70,75", "0,00", "0,00", "0", "0", "0", "0", "7,5"} << five;
+        QTest::newRow("thousands") << 2024 << 3 << QStringList{"Aprile", "1", "1.250,00", "0,00", "0,00", "0", "0", "0", "0", "0"} << five;
+        QTest::newRow("visits") << 2024 << 5 << QStringList{"Giugno", "0", "0,00", "0,00", "0,00", "4", "1", "2", "1", "0"} << five;
+        QTest::newRow("total") << 2024 << 12 << QStringList{"Totale", "5", "1.421,08", "0,00", "0,00", "5", "1", "3", "1", "18,5"} << five;
+        QTest::newRow("previous year") << 2023 << 11 << QStringList{"Dicembre", "1", "1.000,00", "0,00", "0,00", "0", "0", "0", "0", "4"} << three;
+        QTest::newRow("previous total") << 2023 << 12 << QStringList{"Totale", "1", "1.000,00", "0,00", "0,00", "1", "0", "0", "1", "4"} << three;
         // clang-format on
     }
     void table() {
@@ -252,7 +252,8 @@ private slots:
         screen = std::make_unique<TfrmAndamento>();
         screen->refresh();
         QCOMPARE(screen->cmbAnno->count(), 1);
-        QCOMPARE(screen->tableRows().last(), QStringList({"Totale", "0", "0,00", "0", "0", "0", "0", "0"}));
+        QCOMPARE(screen->tableRows().last(),
+                 QStringList({"Totale", "0", "0,00", "0,00", "0,00", "0", "0", "0", "0", "0"}));
         QVERIFY(screen->lblEscluse->isHidden());
         for (QChartView *view : {screen->chtImporti, screen->chtAppuntamenti, screen->chtOre})
             QVERIFY2(wholeTicks(view), qPrintable(view->objectName()));
@@ -377,8 +378,11 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Andamento dell'anno 2024")), qPrintable(text));
         // Each row of the table reads on the sheet in its order, the total last.
         const QStringList lines = text.split(QLatin1Char('\n'));
-        for (const QStringList &row : screen->tableRows())
+        // The sheet leaves out the invoiced and collected amounts (on the screen and in the export).
+        for (QStringList row : screen->tableRows()) {
+            row.remove(MonthTable::Fatturato, 2);
             QVERIFY2(lines.contains(row.join(QLatin1Char(' '))), qPrintable(row.join(QLatin1Char(' '))));
+        }
         QVERIFY2(text.contains(QStringLiteral("5 voci non leggibili non sono comprese")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Stampa eseguita in data 15/06/2024")));
         // The three charts are the sheet's pictures.

@@ -135,6 +135,68 @@ private slots:
     }
 
     // The overview only reads: an empty folder stays empty.
+    // Invoiced: the issued invoices by their date, credit notes taken off,
+    // drafts left out; collected: the payments by their date. By hand:
+    //   2024 January   invoiced 122,00             collected 22,00
+    //   2024 February  invoiced 1250,00 - 61,00    collected 100,00 + 0,01
+    //   2024 March     a total "12.50": unreadable, counted in the year
+    //   2023 December  invoiced 100,00             collected 50,00
+    //   a payment dated "xx": in no year
+    void invoicedAndCollectedPerMonth() {
+        TempProgramFolder folder;
+        // Each record made whole here: a list of fields returned from a
+        // lambda would outlive the array behind it.
+        const auto record = [](const RecordLayout &layout, QList<QPair<const char *, QString>> values) {
+            Record r(layout);
+            for (const auto &v : values)
+                r.set(v.first, v.second);
+            return r.bytes();
+        };
+        const auto header = [&](const char *state, const char *type, const char *date, const char *total) {
+            return record(Archives::invoices(), {{"Stato", QString::fromLatin1(state)},
+                                                 {"Tipo", QString::fromLatin1(type)},
+                                                 {"Data", QString::fromLatin1(date)},
+                                                 {"Totale", QString::fromLatin1(total)}});
+        };
+        folder.write(Archives::invoices().fileName(), header("Emessa", "TD01", "31/01/2024", "122,00") +
+                                                          header("Bozza", "TD01", "15/01/2024", "500,00") +
+                                                          header("Emessa", "TD01", "01/02/2024", "1250,00") +
+                                                          header("Emessa", "TD04", "29/02/2024", "61,00") +
+                                                          header("Emessa", "TD01", "10/03/2024", "12.50") +
+                                                          header("Emessa", "TD01", "31/12/2023", "100,00"));
+        const auto payment = [&](const char *date, const char *amount) {
+            return record(Archives::payments(), {{"Fattura", QStringLiteral("1")},
+                                                 {"Data", QString::fromLatin1(date)},
+                                                 {"Importo", QString::fromLatin1(amount)}});
+        };
+        folder.write(Archives::payments().fileName(),
+                     payment("31/01/2024", "22,00") + payment("01/02/2024", "100,00") +
+                         payment("29/02/2024", "0,01") + payment("xx", "5,00") +
+                         payment("31/12/2023", "50,00"));
+        const CompanyFigures figures = CompanyFigures::read(OverviewFixture::today());
+        const YearFigures y2024 = figures.year(2024);
+        const QList<QPair<qint64, qint64>> expected2024 = {{12200, 2200}, {118900, 10001}};
+        for (int m = 0; m < 12; ++m) {
+            const QPair<qint64, qint64> e =
+                m < expected2024.size() ? expected2024.at(m) : QPair<qint64, qint64>();
+            QCOMPARE(y2024.months.at(m).invoicedCents, e.first);
+            QCOMPARE(y2024.months.at(m).collectedCents, e.second);
+        }
+        QCOMPARE(y2024.total().invoicedCents, qint64(131100));
+        QCOMPARE(y2024.total().collectedCents, qint64(12201));
+        QCOMPARE(y2024.unreadable, 1);
+        QCOMPARE(figures.undated(), 1);
+        QCOMPARE(figures.year(2023).months.at(11).invoicedCents, qint64(10000));
+        QCOMPARE(figures.year(2023).months.at(11).collectedCents, qint64(5000));
+        QCOMPARE(figures.unreadableFiles(), 0);
+
+        const QList<QStringList> rows = MonthTable::rows(y2024);
+        QCOMPARE(rows.at(1).at(MonthTable::Fatturato), QStringLiteral("1.189,00"));
+        QCOMPARE(rows.at(1).at(MonthTable::Incassato), QStringLiteral("100,01"));
+        QCOMPARE(rows.at(12).at(MonthTable::Fatturato), QStringLiteral("1.311,00"));
+        QCOMPARE(rows.at(12).at(MonthTable::Incassato), QStringLiteral("122,01"));
+    }
+
     void emptyFolderReadsNothingAndCreatesNothing() {
         TempProgramFolder folder;
         const CompanyFigures figures = CompanyFigures::read(OverviewFixture::today());

@@ -33,6 +33,8 @@
 #include "invoices/card/Fatture.h"
 #include "invoices/card/StampaFattura.h"
 #include "invoices/services/ServiziDaFatturare.h"
+#include "invoices/payments/Incassi.h"
+#include "invoices/payments/RegistraIncasso.h"
 #include "invoices/settings/ImpostazioniFatture.h"
 #include "invoices/list/ElencoFatture.h"
 #include "invoices/list/ExpFatture.h"
@@ -213,6 +215,18 @@ inline const std::map<QString, Make> &screens() {
          [] {
              auto *screen = new TfrmServiziDaFatturare;
              screen->setClient(1, QStringLiteral("Officine Brambilla S.p.A."), 0, {}, 2200, {});
+             return screen;
+         }},
+        {"Incassi", [] { return new TfrmIncassi; }},
+        {"RegistraIncasso",
+         [] {
+             auto *screen = new TfrmRegistraIncasso;
+             Receivable invoice;
+             invoice.number = QStringLiteral("125");
+             invoice.date = QDate(2026, 3, 15);
+             invoice.client = QStringLiteral("Officine Brambilla S.p.A.");
+             invoice.totalCents = 1234567;
+             screen->setInvoice(invoice);
              return screen;
          }},
         // Check tools.

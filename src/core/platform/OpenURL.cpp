@@ -43,6 +43,13 @@ QString TMisc::mailCommand(const QString &address) {
     return QStringLiteral("\"mailto:") + QString::fromLatin1(encoded) + QLatin1Char('"');
 }
 
+QString TMisc::mailCommand(const QString &address, const QString &subject, const QString &body) {
+    QString command = mailCommand(address);
+    command.chop(1); // the closing quote
+    return command + QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
+           QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body)) + QLatin1Char('"');
+}
+
 bool TMisc::Open(const QString &command) { return current()->open(command); }
 
 void TMisc::setOpener(ShellOpener *opener) { current() = opener ? opener : desktop(); }

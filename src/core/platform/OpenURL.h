@@ -26,4 +26,7 @@ public:
     // percent-encoded (all but letters, digits, "@" and "-._~+"), so a stored
     // "a@b.it?attach=..." is one odd address, never headers for the mail program.
     static QString mailCommand(const QString &address);
+    // The same link with a subject and a body the mail program fills in, both
+    // percent-encoded (UTF-8), so a "&" or a line end in them stays text.
+    static QString mailCommand(const QString &address, const QString &subject, const QString &body);
 };

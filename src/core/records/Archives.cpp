@@ -135,6 +135,14 @@ const RecordLayout &billingData() {
     return layout;
 }
 
+// A payment names its invoice by the header's record number and, as a check,
+// its e-invoice file name; the amount is stored as the program writes amounts.
+const RecordLayout &payments() {
+    static const RecordLayout layout(QStringLiteral("Incassi.pro"),
+        {{"Fattura", 10}, {"NomeFile", 40}, {"Data", 10}, {"Metodo", 30}, {"Importo", 15}});
+    return layout;
+}
+
 // clang-format on
 
 QString servicesFileName(qint64 clientNumber) {

@@ -4,6 +4,7 @@
 #include "invoices/einvoice/Natura.h"
 #include "invoices/help/FattureHelp.h"
 #include "invoices/list/InvoiceLists.h"
+#include "invoices/payments/Incassi.h"
 #include "invoices/settings/InvoiceSettings.h"
 #include "ui/card/BandRows.h"
 #include "ui/card/CardIcons.h"
@@ -178,10 +179,11 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
         background, sections,
         {.band = kBand,
          .columnWidth = 240,
-         .commandSpacing = 3,
-         .groupGap = 6,
+         // Tight enough that the column's commands, Incassi's group too, fit a laptop's screen.
+         .commandSpacing = 2,
+         .groupGap = 5,
          .spacing = 14,
-         .margins = QMargins(16, 10, 16, 8),
+         .margins = QMargins(16, 6, 16, 4),
          .rowSpacing = 8,
          .hint = QStringLiteral("Pronto per preparare una nuova fattura...")},
         {{command(cmdNuovo, "cmdNuovo", QStringLiteral("Nuovo"), Symbol::New),
@@ -195,11 +197,16 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
           command(cmdStampa, "cmdStampa", QStringLiteral("Stampa"), Symbol::Print),
           command(cmdPDF, "cmdPDF", QStringLiteral("Crea PDF"), Symbol::Pdf)},
          {command(cmdEsporta, "cmdEsporta", QStringLiteral("Esporta archivio"), Symbol::Export),
-          command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)}})
+          command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)},
+         {command(cmdIncassi, "cmdIncassi", QStringLiteral("Incassi"), Symbol::Overdue)}})
         .handTo(*this);
 
     // The invoice search, the list of invoices and the export are screens of their own.
     InvoiceLists::attach(this, {.find = cmdTrova, .list = cmdElenco, .exportGrid = cmdEsporta}, showChosen());
+    connect(cmdIncassi, &QToolButton::clicked, this, [this]() {
+        TfrmIncassi payments(this);
+        payments.exec();
+    });
 }
 
 QList<CardField> TfrmFatture::fields() {
@@ -361,6 +368,8 @@ CardDefinition TfrmFatture::definition() {
         {"cmdPDF", QStringLiteral("Crea la copia di cortesia della fattura emessa in formato PDF.")},
         {"cmdEsporta", QStringLiteral("Esporta le fatture in archivio in un file di Microsoft Excel.")},
         {"cmdImpostazioni", QStringLiteral("Imposta i dati fiscali della ditta per le fatture.")},
+        {"cmdIncassi",
+         QStringLiteral("Visualizza le fatture da incassare e quelle scadute, registra gli incassi.")},
         {"cmdGuida", QStringLiteral("Visualizza la guida in linea.")},
         {"cmdEsci", QStringLiteral("Esci dalla schermata di lavoro corrente.")},
         {"cmdPrimo", QStringLiteral("Visualizza la prima fattura in archivio.")},

@@ -75,6 +75,7 @@ public:
 
     QToolButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdElenco, *cmdServizi, *cmdEmetti, *cmdNotaCredito,
         *cmdAnteprima, *cmdStampa, *cmdPDF, *cmdEsporta, *cmdImpostazioni, *cmdGuida, *cmdEsci;
+    QToolButton *cmdIncassi; // the payments due and overdue
     QToolButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
 
 protected:

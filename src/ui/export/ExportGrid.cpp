@@ -35,7 +35,7 @@ ExportGrid::ExportGrid(QWidget *parent, ExportGridSpec setup) : QDialog(parent),
         headers.append(c.header);
         // A column shows a field (checked by its name) or a text made from fields.
         const int index = c.field ? m_spec.layout->require(c.field, m_spec.caption) : -1;
-        if (index < 0 && !c.made)
+        if (index < 0 && !c.made && !m_spec.rows)
             throw NameError(m_spec.caption, QStringLiteral("the column \"%1\" shows no field").arg(c.header));
         m_fields.append(index);
     }
@@ -130,6 +130,20 @@ void ExportGrid::showEvent(QShowEvent *event) {
 }
 
 void ExportGrid::fill() {
+    if (m_spec.rows) {
+        const QList<QStringList> rows = m_spec.rows();
+        m_model->beginFill(rows.size());
+        qint64 shown = 0;
+        for (const QStringList &row : rows) {
+            m_model->startRow(++shown);
+            for (int i = 0; i < m_spec.columns.size(); ++i)
+                m_model->addCell(QStringView(i < row.size() ? row.at(i) : QString()));
+        }
+        if (m_spec.sortColumn >= 0)
+            m_model->sortBy(m_spec.sortColumn);
+        m_model->endFill();
+        return;
+    }
     const RecordLayout &layout = *m_spec.layout;
     const QString path = ProgramFolder::file(layout.fileName());
     qint64 bytesPerRow = 0;

@@ -42,6 +42,10 @@ struct ExportGridSpec {
     QString sheetName;
     HelpText help;
     int numberWidth = 60;
+    // Rows the screen makes itself (a list drawn from several archives), in
+    // place of the layout's records: each a row's cells, in the columns' order.
+    // The columns then name no field.
+    std::function<QList<QStringList>()> rows = {};
 };
 
 class ExportGrid : public QDialog {
