@@ -33,6 +33,8 @@
 #include "invoices/card/Fatture.h"
 #include "invoices/card/StampaFattura.h"
 #include "invoices/services/ServiziDaFatturare.h"
+#include "invoices/package/Commercialista.h"
+#include "invoices/receipts/RicevuteSdI.h"
 #include "invoices/settings/ImpostazioniFatture.h"
 #include "invoices/list/ElencoFatture.h"
 #include "invoices/list/ExpFatture.h"
@@ -215,6 +217,8 @@ inline const std::map<QString, Make> &screens() {
              screen->setClient(1, QStringLiteral("Officine Brambilla S.p.A."), 0, {}, 2200, {});
              return screen;
          }},
+        {"RicevuteSdI", [] { return new TfrmRicevuteSdI; }},
+        {"Commercialista", [] { return new TfrmCommercialista; }},
         // Check tools.
         {"CodFisc", [] { return new TfrmCodFisc; }},
         {"PartitaIva", [] { return new TfrmPartitaIva; }},

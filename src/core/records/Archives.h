@@ -17,6 +17,9 @@ const RecordLayout &invoiceLines();   // Fatture_Righe.pro
 const RecordLayout &invoiceNumbers(); // Fatture_Numeri.pro: the numbers given at issuing
 const RecordLayout &billingData();    // Dati_Fatturazione.pro: each client's billing data
 
+// Ricevute_Fatture.pro: the exchange system's receipts applied to the invoices.
+const RecordLayout &invoiceReceipts();
+
 // The services file is named after the client's record number.
 QString servicesFileName(qint64 clientNumber);
 // The names of every services file, as a folder listing's pattern; the part in

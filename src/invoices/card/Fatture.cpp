@@ -4,6 +4,7 @@
 #include "invoices/einvoice/Natura.h"
 #include "invoices/help/FattureHelp.h"
 #include "invoices/list/InvoiceLists.h"
+#include "invoices/receipts/InvoiceReceipts.h"
 #include "invoices/settings/InvoiceSettings.h"
 #include "ui/card/BandRows.h"
 #include "ui/card/CardIcons.h"
@@ -195,11 +196,15 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
           command(cmdStampa, "cmdStampa", QStringLiteral("Stampa"), Symbol::Print),
           command(cmdPDF, "cmdPDF", QStringLiteral("Crea PDF"), Symbol::Pdf)},
          {command(cmdEsporta, "cmdEsporta", QStringLiteral("Esporta archivio"), Symbol::Export),
-          command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)}})
+          command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)},
+         {command(cmdRicevute, "cmdRicevute", QStringLiteral("Importa ricevute SdI"), Symbol::Import),
+          command(cmdCommercialista, "cmdCommercialista", QStringLiteral("Invia al commercialista"),
+                  Symbol::Mail)}})
         .handTo(*this);
 
     // The invoice search, the list of invoices and the export are screens of their own.
     InvoiceLists::attach(this, {.find = cmdTrova, .list = cmdElenco, .exportGrid = cmdEsporta}, showChosen());
+    InvoiceReceipts::attach(this, cmdRicevute, cmdCommercialista);
 }
 
 QList<CardField> TfrmFatture::fields() {
@@ -361,6 +366,9 @@ CardDefinition TfrmFatture::definition() {
         {"cmdPDF", QStringLiteral("Crea la copia di cortesia della fattura emessa in formato PDF.")},
         {"cmdEsporta", QStringLiteral("Esporta le fatture in archivio in un file di Microsoft Excel.")},
         {"cmdImpostazioni", QStringLiteral("Imposta i dati fiscali della ditta per le fatture.")},
+        {"cmdRicevute", QStringLiteral("Importa le ricevute SdI e aggiorna lo stato delle fatture.")},
+        {"cmdCommercialista",
+         QStringLiteral("Crea il pacchetto mensile o trimestrale per il commercialista.")},
         {"cmdGuida", QStringLiteral("Visualizza la guida in linea.")},
         {"cmdEsci", QStringLiteral("Esci dalla schermata di lavoro corrente.")},
         {"cmdPrimo", QStringLiteral("Visualizza la prima fattura in archivio.")},

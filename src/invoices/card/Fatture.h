@@ -75,6 +75,7 @@ public:
     QToolButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdElenco, *cmdServizi, *cmdEmetti, *cmdNotaCredito,
         *cmdAnteprima, *cmdStampa, *cmdPDF, *cmdEsporta, *cmdImpostazioni, *cmdGuida, *cmdEsci;
     QToolButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    QToolButton *cmdRicevute, *cmdCommercialista; // the exchange system's receipts, the accountant's package
 
 protected:
     void showEvent(QShowEvent *event) override;
