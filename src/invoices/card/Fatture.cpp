@@ -178,12 +178,12 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
     CardParts::cardFrame(
         background, sections,
         {.band = kBand,
-         .columnWidth = 240,
-         .commandSpacing = 3,
-         .groupGap = 6,
-         .spacing = 14,
-         .margins = QMargins(16, 10, 16, 8),
-         .rowSpacing = 8,
+         .columnWidth = 246,  // "Invia al commercialista" whole
+         .commandSpacing = 1, // seventeen commands in a laptop's height
+         .groupGap = 2,
+         .spacing = 8, // the wider column taken from the gap beside it
+         .margins = QMargins(16, 5, 16, 4),
+         .rowSpacing = 6,
          .hint = QStringLiteral("Pronto per preparare una nuova fattura...")},
         {{command(cmdNuovo, "cmdNuovo", QStringLiteral("Nuovo"), Symbol::New),
           command(cmdSalva, "cmdSalva", QStringLiteral("Salva"), Symbol::Save),
