@@ -80,6 +80,8 @@ private slots:
         QVERIFY2(said.value(1).contains(QStringLiteral("Nessuna fattura")), qPrintable(said.value(1)));
         QCOMPARE(summary, QStringLiteral("Ricevute applicate: 1. Non applicate: 1."));
         QCOMPARE(ReceiptState::stateOf(1), QStringLiteral("Scartata"));
+        card->showInvoice(1);
+        QCOMPARE(card->lblStato->text(), QStringLiteral("Scartata"));
 
         // Cancelling the file dialog opens nothing.
         NoModalExpected quiet;
