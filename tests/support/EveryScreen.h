@@ -35,6 +35,8 @@
 #include "invoices/services/ServiziDaFatturare.h"
 #include "invoices/payments/Incassi.h"
 #include "invoices/payments/RegistraIncasso.h"
+#include "invoices/package/Commercialista.h"
+#include "invoices/receipts/RicevuteSdI.h"
 #include "invoices/settings/ImpostazioniFatture.h"
 #include "invoices/list/ElencoFatture.h"
 #include "invoices/list/ExpFatture.h"
@@ -229,6 +231,8 @@ inline const std::map<QString, Make> &screens() {
              screen->setInvoice(invoice);
              return screen;
          }},
+        {"RicevuteSdI", [] { return new TfrmRicevuteSdI; }},
+        {"Commercialista", [] { return new TfrmCommercialista; }},
         // Check tools.
         {"CodFisc", [] { return new TfrmCodFisc; }},
         {"PartitaIva", [] { return new TfrmPartitaIva; }},

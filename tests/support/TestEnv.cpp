@@ -86,6 +86,10 @@ QString ScriptedFileDialogs::take() { return nextNames.isEmpty() ? QString() : n
 QString ScriptedFileDialogs::openFile(QWidget *, const QString &, const QString &, const QString &) {
     return take();
 }
+QStringList ScriptedFileDialogs::openFiles(QWidget *, const QString &, const QString &, const QString &) {
+    const QString names = take();
+    return names.isEmpty() ? QStringList() : names.split(QLatin1Char('|'));
+}
 QString ScriptedFileDialogs::saveFile(QWidget *, const QString &, const QString &, const QString &) {
     return take();
 }

@@ -98,6 +98,8 @@ public:
     QString openFile(QWidget *, const QString &, const QString &, const QString &) override;
     QString saveFile(QWidget *, const QString &, const QString &, const QString &) override;
     QString folder(QWidget *, const QString &, const QString &startFolder) override;
+    // Takes one name; several files are one name with the paths joined by "|".
+    QStringList openFiles(QWidget *, const QString &, const QString &, const QString &) override;
     QStringList nextNames;    // taken in order by every dialog; empty means "cancelled"
     QStringList startFolders; // the folder each folder dialog was opened on
 

@@ -143,6 +143,13 @@ const RecordLayout &payments() {
     return layout;
 }
 
+const RecordLayout &invoiceReceipts() {
+    static const RecordLayout layout(QStringLiteral("Ricevute_Fatture.pro"),
+        {{"Fattura", 10}, {"NomeFile", 40}, {"Tipo", 2},   {"Stato", 20}, {"Ricevuta", 80},
+         {"Data", 25},    {"IdSdI", 20},    {"Dettaglio", 250}});
+    return layout;
+}
+
 // clang-format on
 
 QString servicesFileName(qint64 clientNumber) {

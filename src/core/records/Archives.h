@@ -18,6 +18,9 @@ const RecordLayout &invoiceNumbers(); // Fatture_Numeri.pro: the numbers given a
 const RecordLayout &billingData();    // Dati_Fatturazione.pro: each client's billing data
 const RecordLayout &payments();       // Incassi.pro: each payment received, naming its invoice
 
+// Ricevute_Fatture.pro: the exchange system's receipts applied to the invoices.
+const RecordLayout &invoiceReceipts();
+
 // The services file is named after the client's record number.
 QString servicesFileName(qint64 clientNumber);
 // The names of every services file, as a folder listing's pattern; the part in

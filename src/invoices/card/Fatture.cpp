@@ -5,6 +5,7 @@
 #include "invoices/help/FattureHelp.h"
 #include "invoices/list/InvoiceLists.h"
 #include "invoices/payments/Incassi.h"
+#include "invoices/receipts/InvoiceReceipts.h"
 #include "invoices/settings/InvoiceSettings.h"
 #include "ui/card/BandRows.h"
 #include "ui/card/CardIcons.h"
@@ -178,13 +179,12 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
     CardParts::cardFrame(
         background, sections,
         {.band = kBand,
-         .columnWidth = 240,
-         // Tight enough that the column's commands, Incassi's group too, fit a laptop's screen.
-         .commandSpacing = 2,
-         .groupGap = 5,
-         .spacing = 14,
-         .margins = QMargins(16, 6, 16, 4),
-         .rowSpacing = 8,
+         .columnWidth = 246,  // "Invia al commercialista" whole
+         .commandSpacing = 1, // seventeen commands in a laptop's height
+         .groupGap = 2,
+         .spacing = 8, // the wider column taken from the gap beside it
+         .margins = QMargins(16, 5, 16, 4),
+         .rowSpacing = 6,
          .hint = QStringLiteral("Pronto per preparare una nuova fattura...")},
         {{command(cmdNuovo, "cmdNuovo", QStringLiteral("Nuovo"), Symbol::New),
           command(cmdSalva, "cmdSalva", QStringLiteral("Salva"), Symbol::Save),
@@ -198,7 +198,10 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
           command(cmdPDF, "cmdPDF", QStringLiteral("Crea PDF"), Symbol::Pdf)},
          {command(cmdEsporta, "cmdEsporta", QStringLiteral("Esporta archivio"), Symbol::Export),
           command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)},
-         {command(cmdIncassi, "cmdIncassi", QStringLiteral("Incassi"), Symbol::Overdue)}})
+         {command(cmdIncassi, "cmdIncassi", QStringLiteral("Incassi"), Symbol::Overdue),
+          command(cmdRicevute, "cmdRicevute", QStringLiteral("Importa ricevute SdI"), Symbol::Import),
+          command(cmdCommercialista, "cmdCommercialista", QStringLiteral("Invia al commercialista"),
+                  Symbol::Mail)}})
         .handTo(*this);
 
     // The invoice search, the list of invoices and the export are screens of their own.
@@ -207,6 +210,7 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
         TfrmIncassi payments(this);
         payments.exec();
     });
+    InvoiceReceipts::attach(this, cmdRicevute, cmdCommercialista);
 }
 
 QList<CardField> TfrmFatture::fields() {
@@ -370,6 +374,9 @@ CardDefinition TfrmFatture::definition() {
         {"cmdImpostazioni", QStringLiteral("Imposta i dati fiscali della ditta per le fatture.")},
         {"cmdIncassi",
          QStringLiteral("Visualizza le fatture da incassare e quelle scadute, registra gli incassi.")},
+        {"cmdRicevute", QStringLiteral("Importa le ricevute SdI e aggiorna lo stato delle fatture.")},
+        {"cmdCommercialista",
+         QStringLiteral("Crea il pacchetto mensile o trimestrale per il commercialista.")},
         {"cmdGuida", QStringLiteral("Visualizza la guida in linea.")},
         {"cmdEsci", QStringLiteral("Esci dalla schermata di lavoro corrente.")},
         {"cmdPrimo", QStringLiteral("Visualizza la prima fattura in archivio.")},

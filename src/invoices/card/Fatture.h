@@ -77,6 +77,7 @@ public:
         *cmdAnteprima, *cmdStampa, *cmdPDF, *cmdEsporta, *cmdImpostazioni, *cmdGuida, *cmdEsci;
     QToolButton *cmdIncassi; // the payments due and overdue
     QToolButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    QToolButton *cmdRicevute, *cmdCommercialista; // the exchange system's receipts, the accountant's package
 
 protected:
     void showEvent(QShowEvent *event) override;

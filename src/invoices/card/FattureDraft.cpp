@@ -11,6 +11,7 @@
 #include "invoices/card/NewLineTax.h"
 #include "invoices/einvoice/Natura.h"
 #include "invoices/einvoice/Totals.h"
+#include "invoices/receipts/ReceiptState.h"
 #include "invoices/services/InvoicedServices.h"
 #include "invoices/settings/InvoiceSettings.h"
 #include "ui/card/CardScreen.h"
@@ -112,6 +113,9 @@ void TfrmFatture::showLoaded(qint64 invoiceRecord) {
         return;
     }
     showStored(stored->invoice, stored->isIssued());
+    // Where an issued invoice stands with the exchange system, once its receipts are read.
+    if (const QString sent = ReceiptState::stateOf(invoiceRecord); stored->isIssued() && !sent.isEmpty())
+        lblStato->setText(sent);
     m_card->setPosition(invoiceRecord);
     m_loaded = true;
 }

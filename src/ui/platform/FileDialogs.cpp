@@ -43,6 +43,12 @@ public:
         dialog.setFileMode(QFileDialog::ExistingFile);
         return chosen(dialog);
     }
+    QStringList openFiles(QWidget *p, const QString &c, const QString &d, const QString &f) override {
+        QFileDialog dialog(p, c, d, f);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        FileDialogs::prepare(dialog);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    }
     QString saveFile(QWidget *p, const QString &c, const QString &d, const QString &f) override {
         QFileDialog dialog(p, c, d, f);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -76,6 +82,9 @@ QString openFile(QWidget *p, const QString &c, const QString &d, const QString &
 }
 QString saveFile(QWidget *p, const QString &c, const QString &d, const QString &f) {
     return current()->saveFile(p, c, d, f);
+}
+QStringList openFiles(QWidget *p, const QString &c, const QString &d, const QString &f) {
+    return current()->openFiles(p, c, d, f);
 }
 QString folder(QWidget *p, const QString &c, const QString &d) { return current()->folder(p, c, d); }
 void setSink(FileDialogSink *sink) { current() = sink ? sink : real(); }
