@@ -6,6 +6,7 @@
 #include "core/text/Formats.h"
 #include "invoices/archive/InvoiceRecord.h"
 #include "invoices/archive/InvoiceStore.h"
+#include "invoices/payments/Receivables.h"
 #include "invoices/receipts/ReceiptState.h"
 
 #include <QMap>
@@ -33,6 +34,17 @@ qint64 sign(const RegisterEntry &e) { return e.invoice.isCreditNote() ? -1 : 1; 
 
 constexpr qint64 StampDutyCents = 200;
 
+// "Sì" when its payments and credit notes settle the invoice, "In parte" when
+// some of it is settled, "No" when nothing is; a credit note is not paid.
+QString paidText(const ReceivablesBook &book, qint64 record) {
+    const Receivable *r = book.find(record);
+    if (!r)
+        return QString();
+    if (r->outstandingCents() <= 0)
+        return QStringLiteral("Sì");
+    return r->paidCents + r->creditedCents > 0 ? QStringLiteral("In parte") : QStringLiteral("No");
+}
+
 } // namespace
 
 namespace InvoiceRegister {
@@ -59,6 +71,12 @@ std::optional<QList<RegisterEntry>> entries(const PackagePeriod &period, QString
         problem = QStringLiteral("L'archivio delle ricevute non si può leggere.");
         return std::nullopt;
     }
+    // Only what is settled is read from it: the day given moves nothing but the days late.
+    const ReceivablesBook book = Receivables::read(period.last);
+    if (!book.readable) {
+        problem = QStringLiteral("L'archivio degli incassi non si può leggere.");
+        return std::nullopt;
+    }
     QList<RegisterEntry> found;
     for (qint64 record : records) {
         const std::optional<InvoiceStore::Stored> stored = InvoiceStore::load(record);
@@ -70,7 +88,7 @@ std::optional<QList<RegisterEntry>> entries(const PackagePeriod &period, QString
         }
         RegisterEntry e{
             record,       stored->invoice, *totals, stored->fileName, states->value(record, stored->state),
-            stored->state};
+            paidText(book, record)};
         found << e;
     }
     std::sort(found.begin(), found.end(), [](const RegisterEntry &a, const RegisterEntry &b) {

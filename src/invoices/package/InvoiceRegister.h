@@ -21,7 +21,7 @@ struct RegisterEntry {
     InvoiceTotals totals;
     QString fileName; // the e-invoice's
     QString state;    // the receipts' state, or the header's
-    QString paid;     // the header's state until payments are kept
+    QString paid;     // "Sì", "In parte" or "No"; empty for a credit note
 };
 
 namespace InvoiceRegister {

@@ -12,6 +12,8 @@
 #include "invoices/issue/Issue.h"
 #include "invoices/package/AccountantPackage.h"
 #include "invoices/package/InvoiceRegister.h"
+#include "invoices/payments/Payments.h"
+#include "invoices/payments/Receivables.h"
 #include "invoices/print/CourtesyCopy.h"
 #include "invoices/receipts/ReceiptImport.h"
 #include "invoices/settings/InvoiceSettings.h"
@@ -31,6 +33,7 @@ private slots:
     void cleanup();
     void theZipHoldsEveryFileByteForByte();
     void theRegisterTotalsAreTheInvoices();
+    void theRegisterSaysWhatIsPaid();
     void aQuarterTakesItsThreeMonths();
     void aPackageThatCannotBeWrittenLeavesNothing();
     void aMissingEInvoiceStopsThePackage();
@@ -210,6 +213,32 @@ void TstPackage::theRegisterTotalsAreTheInvoices() {
     }
     QCOMPARE(across, headersTotal); // no stamp duty charged to a client here
     QCOMPARE(cents(sums[int(head.indexOf(QStringLiteral("Bollo")))]), 200); // the exempt invoice's
+}
+
+void TstPackage::theRegisterSaysWhatIsPaid() {
+    // The second invoice paid whole in two payments, the fourth in part, the third not at all.
+    const ReceivablesBook before = Receivables::read(QDate(2026, 3, 31));
+    const auto pay = [](qint64 record, qint64 cents) {
+        return Payments::record({record, InvoiceStore::load(record)->fileName, QDate(2026, 3, 30),
+                                 QStringLiteral("Bonifico"), cents});
+    };
+    const qint64 second = before.find(march[1])->outstandingCents();
+    QVERIFY(second > 100);
+    QVERIFY(pay(march[1], 100));
+    QVERIFY(pay(march[1], second - 100));
+    QVERIFY(pay(march[3], 100));
+
+    const PackagePeriod period = PackagePeriod::month(2026, 3);
+    QString problem;
+    const auto entries = InvoiceRegister::entries(period, problem);
+    QVERIFY2(entries, qPrintable(problem));
+    const QList<QStringList> table = rows(InvoiceRegister::document(period, *entries));
+    const int paid = int(table.first().indexOf(QStringLiteral("Pagata")));
+    QVERIFY(paid > 0);
+    QCOMPARE(table[2][paid], QStringLiteral("Sì"));
+    QCOMPARE(table[3][paid], QStringLiteral("No"));
+    QCOMPARE(table[4][paid], QStringLiteral("In parte"));
+    QCOMPARE(table[5][paid], QString()); // the credit note
 }
 
 void TstPackage::aQuarterTakesItsThreeMonths() {
