@@ -10,10 +10,12 @@
 
 namespace {
 
-// The sub-folders copied whole: work registers, photos, attached documents.
+// The sub-folders copied whole: work registers, photos, attached documents,
+// the e-invoices with their copies and receipts.
 const QStringList &wholeFolders() {
     static const QStringList folders = {Archives::worksFolderName(), QStringLiteral("Anagrafica"),
-                                        QStringLiteral("Documenti_Allegati")};
+                                        QStringLiteral("Documenti_Allegati"),
+                                        Archives::eInvoicesFolderName()};
     return folders;
 }
 
@@ -22,8 +24,11 @@ bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInse
 // A file directly in the program folder.
 int topLevelKind(const QString &name, bool *isData) {
     *isData = true;
-    static const RecordLayout *const archives[] = {&Archives::clients(), &Archives::employees(),
-                                                   &Archives::appointments(), &Archives::contracts()};
+    static const RecordLayout *const archives[] = {&Archives::clients(),        &Archives::employees(),
+                                                   &Archives::appointments(),   &Archives::contracts(),
+                                                   &Archives::invoices(),       &Archives::invoiceLines(),
+                                                   &Archives::invoiceNumbers(), &Archives::billingData(),
+                                                   &Archives::payments(),       &Archives::invoiceReceipts()};
     for (const RecordLayout *layout : archives)
         if (same(name, layout->fileName()))
             return layout->size();

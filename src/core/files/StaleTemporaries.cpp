@@ -4,6 +4,7 @@
 #include "core/files/PlatformFiles.h"
 #include "core/files/ProgramTemporary.h"
 #include "core/platform/ProgramFolder.h"
+#include "core/records/Archives.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ QStringList programFolders() {
                         ProgramFolder::file(QStringLiteral("Documenti_Allegati")),
                         ProgramFolder::file(QStringLiteral("Archivio_Lavori"))};
     // The e-invoices are written whole into one folder per year.
-    const QDir invoices(ProgramFolder::file(QStringLiteral("Fatture_Elettroniche")));
+    const QDir invoices(ProgramFolder::file(Archives::eInvoicesFolderName()));
     for (const QString &year : invoices.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
         folders.append(invoices.filePath(year));
     return folders;

@@ -156,6 +156,8 @@ QString servicesFileName(qint64 clientNumber) {
     return QStringLiteral("Servizi_Cliente_%1.pro").arg(clientNumber);
 }
 
+QString eInvoicesFolderName() { return QStringLiteral("Fatture_Elettroniche"); }
+
 QString servicesFilePattern() { return QStringLiteral("Servizi_Cliente_*.pro"); }
 
 QString worksFolderName() { return QStringLiteral("Archivio_Lavori"); }

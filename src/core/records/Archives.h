@@ -26,6 +26,8 @@ QString servicesFileName(qint64 clientNumber);
 // The names of every services file, as a folder listing's pattern; the part in
 // place of "*" is the client's record number.
 QString servicesFilePattern();
+// The e-invoices, their courtesy copies and receipts, one sub-folder per year.
+QString eInvoicesFolderName(); // "Fatture_Elettroniche"
 // The work register lives in a sub-folder, named after the employee's tax code.
 QString worksFolderName();
 QString worksFileName(const QString &taxCode);

@@ -2,13 +2,14 @@
 
 #include "core/files/WholeFileWriter.h"
 #include "core/platform/ProgramFolder.h"
+#include "core/records/Archives.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace EInvoiceFile {
 
-QString folderName() { return QStringLiteral("Fatture_Elettroniche"); }
+QString folderName() { return Archives::eInvoicesFolderName(); }
 
 QString folder(int year) {
     return ProgramFolder::file(folderName() + QLatin1Char('/') + QString::number(year) + QLatin1Char('/'));

@@ -86,9 +86,12 @@ std::optional<QList<RegisterEntry>> entries(const PackagePeriod &period, QString
                           .arg(record);
             return std::nullopt;
         }
-        RegisterEntry e{
-            record,       stored->invoice, *totals, stored->fileName, states->value(record, stored->state),
-            paidText(book, record)};
+        RegisterEntry e{record,
+                        stored->invoice,
+                        *totals,
+                        stored->fileName,
+                        states->value(record, stored->state),
+                        paidText(book, record)};
         found << e;
     }
     std::sort(found.begin(), found.end(), [](const RegisterEntry &a, const RegisterEntry &b) {

@@ -86,6 +86,18 @@ void TstBackup::selectionKeepsDataFilesOnly_data() {
     QTest::newRow("work register") << "Archivio_Lavori/Lavori_Dipendente_CF_X.pro" << true
                                    << Archives::works().size();
     QTest::newRow("photo") << "Anagrafica/Scheda_Dipendente_3.jpg" << true << 0;
+    // The invoices' own archives and their files, as precious as the rest.
+    QTest::newRow("invoices") << "Fatture.pro" << true << Archives::invoices().size();
+    QTest::newRow("invoice lines") << "Fatture_Righe.pro" << true << Archives::invoiceLines().size();
+    QTest::newRow("invoice numbers") << "Fatture_Numeri.pro" << true << Archives::invoiceNumbers().size();
+    QTest::newRow("billing data") << "Dati_Fatturazione.pro" << true << Archives::billingData().size();
+    QTest::newRow("payments") << "Incassi.pro" << true << Archives::payments().size();
+    QTest::newRow("receipts") << "Ricevute_Fatture.pro" << true << Archives::invoiceReceipts().size();
+    QTest::newRow("e-invoice") << "Fatture_Elettroniche/2026/IT01234567897_00001.xml" << true << 0;
+    QTest::newRow("receipt") << "Fatture_Elettroniche/2026/IT01234567897_00001_RC_001.xml" << true << 0;
+    QTest::newRow("e-invoice being written")
+        << "Fatture_Elettroniche/2026/IT01234567897_00002.xml.~tersalia~Q9x8Z7" << false << 0;
+    QTest::newRow("invoice export") << "Fatture.xls" << false << 0;
     QTest::newRow("attachment") << "Documenti_Allegati/Atto è firmato.pdf" << true << 0;
     QTest::newRow("settings") << "Contratti.ini" << true << 0;
     QTest::newRow("password store") << "unins000.dll" << true << 0;
