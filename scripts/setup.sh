@@ -52,13 +52,15 @@ fi
 # ccache already compiled.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)"
 
 case "$mode" in
   run)
+    # The program alone: the test programs are built when the tests are asked for.
+    cmake --build "$build" -j "$(nproc)" --target tersalia
     exec "$build/tersalia"
     ;;
   test)
+    cmake --build "$build" -j "$(nproc)"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     # The fuzz targets: a short fixed-time run of each, then every seed and
     # every crash ever found (a build of their own, with clang).

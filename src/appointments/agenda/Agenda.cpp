@@ -237,8 +237,10 @@ bool TfrmAgenda::buildList() {
     BusyDays::Month busy(calAppuntamenti->yearShown(), calAppuntamenti->monthShown());
     const bool read = model->fill(ProgramFolder::file(Archives::appointments().fileName()),
                                   AgendaRules::agendaLineFormat(), [today, &busy](const char *record) {
-                                      busy.see(record);
-                                      return AgendaRules::isImminent(record, today);
+                                      // The date read once for both.
+                                      const QDate date = AgendaRules::appointmentDate(record);
+                                      busy.see(date);
+                                      return AgendaRules::isImminent(record, date, today);
                                   });
     model->sortNoCaseAZ();
     showBusyDays(busy);

@@ -55,11 +55,16 @@ const LineFormat &agendaLineFormat() {
     return format;
 }
 
+QDate appointmentDate(const char *record) { return Formats::parseDate(bytes(record, fields().data)); }
+
 bool isImminent(const char *record, const QDate &today) {
+    return isImminent(record, appointmentDate(record), today);
+}
+
+bool isImminent(const char *record, const QDate &date, const QDate &today) {
     // Read on the bytes: the agenda asks this of every record of the archive.
     if (Appointments::fulfilledFlag(record) != Flags::YesNo::No)
         return false;
-    const QDate date = Formats::parseDate(bytes(record, fields().data));
     bool ok = false;
     const int notice = Formats::parseInt(bytes(record, fields().avviso), &ok);
     if (!date.isValid() || !ok)

@@ -14,6 +14,11 @@ namespace AgendaRules {
 // that cannot be read makes the record not imminent, so one damaged record
 // never hides the appointments after it.
 bool isImminent(const char *record, const QDate &today);
+// The same, with the record's date already read (appointmentDate): a scan
+// that needs the date for something else reads it once.
+bool isImminent(const char *record, const QDate &date, const QDate &today);
+// The record's date as the rule reads it (invalid when it cannot be read).
+QDate appointmentDate(const char *record);
 // The date's year, month and day, then hours and minutes: "yyyymmddhhmm" for
 // a complete record.
 QString uniqueCode(const char *record);

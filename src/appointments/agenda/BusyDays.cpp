@@ -11,9 +11,14 @@ Month::Month(int year, int month)
     : m_year(year), m_month(month), m_field(Archives::appointments().indexOf("Data")) {}
 
 void Month::see(const char *record) {
-    const QDate date = Formats::parseDate(fieldBytes(Archives::appointments(), record, m_field));
-    if (date.isValid() && date.year() == m_year && date.month() == m_month)
-        m_days |= quint32(1) << date.day();
+    see(Formats::parseDate(fieldBytes(Archives::appointments(), record, m_field)));
+}
+
+void Month::see(const QDate &date) {
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day); // one conversion for the three parts
+    if (date.isValid() && year == m_year && month == m_month)
+        m_days |= quint32(1) << day;
 }
 
 quint32 inMonth(const QString &path, int year, int month) {

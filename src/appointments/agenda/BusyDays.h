@@ -4,6 +4,7 @@
 // record's day is its date as the lists read it (Formats::parseDate): a date
 // that cannot be read makes no day busy.
 // Its screen: appointments/agenda/Agenda.
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +16,7 @@ class Month {
 public:
     Month(int year, int month);
     void see(const char *record);
+    void see(const QDate &date); // a record's date already read
     // Bit d (1 to 31) is set for each busy day.
     quint32 days() const { return m_days; }
     int year() const { return m_year; }

@@ -26,6 +26,14 @@ namespace {
 // d/m/yyyy with one or two digits for day and month: read by hand, since the
 // lists parse a date for every record of the archive.
 template <class Char> QDate parseDigits(const Char *c, qsizetype n) {
+    // The shape every record holds, "dd/mm/yyyy", read at its fixed places:
+    // the same date as the walk below gives it, at a fraction of the cost.
+    const auto digit = [c](int at) { return unsigned(c[at]) - '0' <= 9; };
+    const auto value = [c](int at) { return int(unsigned(c[at]) - '0'); };
+    if (n == 10 && unsigned(c[2]) == '/' && unsigned(c[5]) == '/' && digit(0) && digit(1) && digit(3) &&
+        digit(4) && digit(6) && digit(7) && digit(8) && digit(9))
+        return QDate(value(6) * 1000 + value(7) * 100 + value(8) * 10 + value(9), value(3) * 10 + value(4),
+                     value(0) * 10 + value(1));
     int part[3] = {0, 0, 0}, digits[3] = {0, 0, 0}, k = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned u = unsigned(c[i]);

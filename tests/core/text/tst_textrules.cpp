@@ -141,6 +141,11 @@ private slots:
         QVERIFY(!Formats::parseDate(QStringLiteral("99999999999/1/2024")).isValid());
         // The same reading on a field's bytes.
         QCOMPARE(Formats::parseDate(QByteArrayView("5/3/2024")), QDate(2024, 3, 5));
+        // The record's own shape, read at its fixed places: day, month and year each where they stand.
+        QCOMPARE(Formats::parseDate(QByteArrayView("25/12/2026")), QDate(2026, 12, 25));
+        QCOMPARE(Formats::parseDate(QByteArrayView("09/01/1987")), QDate(1987, 1, 9));
+        for (const char *notADate : {"05/13/2024", "0a/03/2024", "05/03/202x", "05-03-2024", "05/03/2024/"})
+            QVERIFY2(!Formats::parseDate(QByteArrayView(notADate)).isValid(), notADate);
         QVERIFY(!Formats::parseDate(QByteArrayView("31/02/2024")).isValid());
         QVERIFY(!Formats::parseDate(QByteArrayView("99999999999/1/2024")).isValid());
         QVERIFY(!Formats::parseDate(QByteArrayView("5/3/2024\xa0")).isValid());
