@@ -16,6 +16,7 @@ const RecordLayout &invoices();       // Fatture.pro: one header per invoice
 const RecordLayout &invoiceLines();   // Fatture_Righe.pro
 const RecordLayout &invoiceNumbers(); // Fatture_Numeri.pro: the numbers given at issuing
 const RecordLayout &billingData();    // Dati_Fatturazione.pro: each client's billing data
+const RecordLayout &contractFees();   // Fatture_Canoni.pro: each contract's period invoiced
 
 // The services file is named after the client's record number.
 QString servicesFileName(qint64 clientNumber);

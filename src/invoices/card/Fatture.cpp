@@ -178,8 +178,8 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
         background, sections,
         {.band = kBand,
          .columnWidth = 240,
-         .commandSpacing = 3,
-         .groupGap = 6,
+         .commandSpacing = 2, // room for every group on a laptop's 768 lines
+         .groupGap = 5,
          .spacing = 14,
          .margins = QMargins(16, 10, 16, 8),
          .rowSpacing = 8,
@@ -195,7 +195,8 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
           command(cmdStampa, "cmdStampa", QStringLiteral("Stampa"), Symbol::Print),
           command(cmdPDF, "cmdPDF", QStringLiteral("Crea PDF"), Symbol::Pdf)},
          {command(cmdEsporta, "cmdEsporta", QStringLiteral("Esporta archivio"), Symbol::Export),
-          command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)}})
+          command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)},
+         {command(cmdPeriodica, "cmdPeriodica", QStringLiteral("Fatture dai contratti"), Symbol::Invoice)}})
         .handTo(*this);
 
     // The invoice search, the list of invoices and the export are screens of their own.
@@ -362,6 +363,9 @@ CardDefinition TfrmFatture::definition() {
         {"cmdEsporta", QStringLiteral("Esporta le fatture in archivio in un file di Microsoft Excel.")},
         {"cmdImpostazioni", QStringLiteral("Imposta i dati fiscali della ditta per le fatture.")},
         {"cmdGuida", QStringLiteral("Visualizza la guida in linea.")},
+        {"cmdPeriodica",
+         QStringLiteral(
+             "Prepara ed emette in una volta le fatture dei canoni dei contratti che scadono nel mese.")},
         {"cmdEsci", QStringLiteral("Esci dalla schermata di lavoro corrente.")},
         {"cmdPrimo", QStringLiteral("Visualizza la prima fattura in archivio.")},
         {"cmdIndietro", QStringLiteral("Visualizza la fattura precedente in archivio.")},

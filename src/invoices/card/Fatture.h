@@ -75,6 +75,7 @@ public:
     QToolButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdElenco, *cmdServizi, *cmdEmetti, *cmdNotaCredito,
         *cmdAnteprima, *cmdStampa, *cmdPDF, *cmdEsporta, *cmdImpostazioni, *cmdGuida, *cmdEsci;
     QToolButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    QToolButton *cmdPeriodica; // the month's invoices from the contracts
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -118,6 +119,7 @@ private:
     void cmdPDFClick();
     void cmdImpostazioniClick();
     void cmdGuidaClick();
+    void cmdPeriodicaClick();
 
     CardScreen *m_card = nullptr;
     // What the screen shows beyond its fields: the lines (with the services
