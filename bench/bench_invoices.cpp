@@ -26,6 +26,7 @@
 #include "invoices/print/CourtesyCopy.h"
 #include "core/settings/IniFile.h"
 #include "ui/lists/ListPanel.h"
+#include "ui/platform/Messages.h"
 #include "ui/lists/RecordListModel.h"
 #include "ui/lists/RecordListView.h"
 
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -229,7 +231,16 @@ bool writeContractsDesk(int contracts) {
     IniFile invoicing(ProgramFolder::file(QStringLiteral("Fatturazione.ini")));
     if (!invoicing.write(QStringLiteral("Fatturazione"), QStringLiteral("IBAN"), s.iban))
         return false;
-    const auto taxCode = [](int i) { return QStringLiteral("8%1").arg(i, 10, 10, QLatin1Char('0')); };
+    // An association's numeric tax code: ten digits and the check digit of a VAT number.
+    const auto taxCode = [](int i) {
+        const QString digits = QStringLiteral("8%1").arg(i, 9, 10, QLatin1Char('0'));
+        int sum = 0;
+        for (int k = 0; k < 10; ++k) {
+            const int d = digits.at(k).digitValue();
+            sum += k % 2 == 0 ? d : (2 * d > 9 ? 2 * d - 9 : 2 * d);
+        }
+        return digits + QString::number((10 - sum % 10) % 10);
+    };
     const bool clients =
         writeRecords(ProgramFolder::file(Archives::clients().fileName()), Archives::clients(), contracts,
                      [&](Record &r, int i, QRandomGenerator &) {
@@ -272,8 +283,21 @@ double timedWrite(const QString &path, const QByteArray &bytes) {
     return msSince(t);
 }
 
+// The screen's messages kept, not shown: a benchmark has nobody to press OK.
+class KeptMessages : public MessageSink {
+public:
+    bool show(QWidget *, MessageKind, const QString &text) override {
+        last = text;
+        return true;
+    }
+    QString last;
+};
+
 PeriodicFigures periodicRun(int contracts) {
     PeriodicFigures f;
+    KeptMessages messages;
+    Messages::setSink(&messages);
+    const auto restore = qScopeGuard([] { Messages::setSink(nullptr); });
     if (!writeContractsDesk(contracts)) {
         std::fprintf(stderr, "cannot write the contracts' folder\n");
         return {};
@@ -308,6 +332,8 @@ PeriodicFigures periodicRun(int contracts) {
         const DraftIssuing::Done done = DraftIssuing::issue(draft);
         if (done.result.issued() && done.copyWritten)
             results << done.result;
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(DraftIssuing::failureText(done.result)));
     }
     f.issuing = msSince(t);
     f.issued = int(results.size());

@@ -13,6 +13,7 @@
 #include "core/records/RecordScan.h"
 #include "invoices/archive/InvoiceRecord.h"
 #include "invoices/archive/InvoiceStore.h"
+#include "invoices/card/Fatture.h"
 #include "invoices/einvoice/SchemaCheck.h"
 #include "invoices/periodic/ContractFees.h"
 #include "invoices/periodic/FatturazionePeriodica.h"
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -148,6 +150,23 @@ private slots:
     void cleanup() {
         Clock::setFixed(QDateTime());
         seams.reset();
+    }
+
+    // The invoice card's "Fatture dai contratti" opens the screen on this month.
+    void theInvoiceCardOpensIt() {
+        QVERIFY(writeDesk());
+        TfrmFatture card;
+        QString opened, period;
+        whenModal([&](QWidget *w) {
+            if (auto *screen = qobject_cast<TfrmFatturazionePeriodica *>(w)) {
+                opened = screen->windowTitle();
+                period = screen->txtPeriodo->text();
+            }
+            w->close();
+        });
+        card.cmdPeriodica->click();
+        QCOMPARE(opened, QStringLiteral(" Fatture dai contratti"));
+        QCOMPARE(period, QStringLiteral("03/2026"));
     }
 
     void rhythmsAsTyped_data() {
