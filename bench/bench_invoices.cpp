@@ -4,7 +4,11 @@
 //   append and the header written over), so what issuing costs beyond them
 //   is the difference;
 // - the list of invoices (TfrmElencoFatture made, shown and filled) on a
-//   generated Fatture.pro of 10 000 headers, against one read of that file.
+//   generated Fatture.pro of 10 000 headers, against one read of that file;
+// - the month's invoices from 200 contracts: the list shown (Mostra) against
+//   one read of the files it reads, and the 200 drafts issued as Emetti bozze
+//   does (each through the checks, the schema, its XML, its numbers, its
+//   header and its courtesy copy) against the same files written apart.
 #include "ArchiveGenerator.h"
 #include "core/files/WholeFileWriter.h"
 #include "core/platform/ProgramFolder.h"
@@ -12,11 +16,17 @@
 #include "core/records/RecordFile.h"
 #include "invoices/archive/InvoiceRecord.h"
 #include "invoices/archive/InvoiceStore.h"
+#include "invoices/billing/BillingData.h"
+#include "invoices/card/DraftIssuing.h"
 #include "invoices/einvoice/InvoiceXml.h"
 #include "invoices/einvoice/Totals.h"
 #include "invoices/issue/Issue.h"
 #include "invoices/list/ElencoFatture.h"
+#include "invoices/periodic/FatturazionePeriodica.h"
+#include "invoices/print/CourtesyCopy.h"
+#include "core/settings/IniFile.h"
 #include "ui/lists/ListPanel.h"
+#include "ui/platform/Messages.h"
 #include "ui/lists/RecordListModel.h"
 #include "ui/lists/RecordListView.h"
 
@@ -24,6 +34,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -200,6 +214,161 @@ double readOnce(const QString &path) {
     return medianOf(runs);
 }
 
+// A month of an office with 200 contracts: the company, 200 clients with
+// their billing data and a monthly contract each, in the program folder.
+bool writeContractsDesk(int contracts) {
+    const Seller s = company();
+    IniFile settings(ProgramFolder::file(QStringLiteral("Contratti.ini")));
+    for (const auto &[key, value] : QList<std::pair<QString, QString>>{{"Denominazione", s.name},
+                                                                       {"Partita Iva", s.vatNumber},
+                                                                       {"Codice Fiscale", s.taxCode},
+                                                                       {"Sede Legale", s.town},
+                                                                       {"Provincia", s.province},
+                                                                       {"CAP", s.postcode},
+                                                                       {"Indirizzo", s.street}})
+        if (!settings.write(QStringLiteral("Ditta Pulizie"), key, value))
+            return false;
+    IniFile invoicing(ProgramFolder::file(QStringLiteral("Fatturazione.ini")));
+    if (!invoicing.write(QStringLiteral("Fatturazione"), QStringLiteral("IBAN"), s.iban))
+        return false;
+    // An association's numeric tax code: ten digits and the check digit of a VAT number.
+    const auto taxCode = [](int i) {
+        const QString digits = QStringLiteral("8%1").arg(i, 9, 10, QLatin1Char('0'));
+        int sum = 0;
+        for (int k = 0; k < 10; ++k) {
+            const int d = digits.at(k).digitValue();
+            sum += k % 2 == 0 ? d : (2 * d > 9 ? 2 * d - 9 : 2 * d);
+        }
+        return digits + QString::number((10 - sum % 10) % 10);
+    };
+    const bool clients =
+        writeRecords(ProgramFolder::file(Archives::clients().fileName()), Archives::clients(), contracts,
+                     [&](Record &r, int i, QRandomGenerator &) {
+                         r.set("Cliente", QStringLiteral("Condominio Via Verdi %1").arg(i + 1));
+                         r.set("CodFisc", taxCode(i));
+                         r.set("IndirizzoRes", QStringLiteral("Via Verdi %1").arg(i + 1));
+                         r.set("CapRes", QStringLiteral("20121"));
+                         r.set("ComuneRes", QStringLiteral("Milano"));
+                         r.set("ProvRes", QStringLiteral("MI"));
+                     });
+    if (!clients)
+        return false;
+    for (int i = 0; i < contracts; ++i)
+        if (!BillingStore::save(BillingStore::proposed(i + 1, {}, taxCode(i), {})))
+            return false;
+    return writeRecords(ProgramFolder::file(Archives::contracts().fileName()), Archives::contracts(),
+                        contracts, [&](Record &r, int i, QRandomGenerator &rng) {
+                            r.set("txtNumContratto", QString::number(i + 1));
+                            r.set("txtData",
+                                  QStringLiteral("%1/01/2025").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+                            r.set("txtCliente", QStringLiteral("Condominio Via Verdi %1").arg(i + 1));
+                            r.set("txtCodFiscCli", taxCode(i));
+                            r.set("txtPeriodicita", QStringLiteral("mensile"));
+                            r.set("txtImpCanone", QStringLiteral("%1,5000").arg(rng.bounded(80, 900)));
+                        });
+}
+
+struct PeriodicFigures {
+    double list = 0, listRead = 0, issuing = 0, writes = 0;
+    int listed = 0, issued = 0;
+};
+
+// Writes a file whole as the program does; its time in ms, -1 when it fails.
+double timedWrite(const QString &path, const QByteArray &bytes) {
+    QElapsedTimer t;
+    t.start();
+    WholeFileWriter writer(path);
+    if (!(writer.open() && writer.write(bytes) && writer.commit()))
+        return -1;
+    return msSince(t);
+}
+
+// The screen's messages kept, not shown: a benchmark has nobody to press OK.
+class KeptMessages : public MessageSink {
+public:
+    bool show(QWidget *, MessageKind, const QString &text) override {
+        last = text;
+        return true;
+    }
+    QString last;
+};
+
+PeriodicFigures periodicRun(int contracts) {
+    PeriodicFigures f;
+    KeptMessages messages;
+    Messages::setSink(&messages);
+    const auto restore = qScopeGuard([] { Messages::setSink(nullptr); });
+    if (!writeContractsDesk(contracts)) {
+        std::fprintf(stderr, "cannot write the contracts' folder\n");
+        return {};
+    }
+    // The list: Mostra on a screen made beforehand, against one read of each
+    // file it reads.
+    TfrmFatturazionePeriodica screen;
+    screen.txtPeriodo->setText(QStringLiteral("03/2026"));
+    QList<double> listing;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        screen.cmdMostra->click();
+        listing << msSince(t);
+    }
+    f.list = medianOf(listing);
+    f.listed = screen.lstContratti->topLevelItemCount();
+    for (const QString &name : {Archives::contracts().fileName(), Archives::billingData().fileName(),
+                                Archives::clients().fileName()})
+        f.listRead += readOnce(ProgramFolder::file(name));
+
+    screen.cmdCrea->click();
+    QList<qint64> drafts;
+    for (int row = 0; row < f.listed; ++row)
+        if (screen.feeAt(row).state == ContractFee::State::Draft)
+            drafts << screen.feeAt(row).invoice;
+    // Issued one after the other as Emetti bozze does, timed whole.
+    QList<IssueResult> results;
+    QElapsedTimer t;
+    t.start();
+    for (qint64 draft : std::as_const(drafts)) {
+        const DraftIssuing::Done done = DraftIssuing::issue(draft);
+        if (done.result.issued() && done.copyWritten)
+            results << done.result;
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(DraftIssuing::failureText(done.result)));
+    }
+    f.issuing = msSince(t);
+    f.issued = int(results.size());
+
+    // Their writes again, the same bytes on files of their own: the XML and
+    // the courtesy copy whole, the numbers appended, the headers written over.
+    const QString numbers = ProgramFolder::file(QStringLiteral("bench_numbers.pro"));
+    const QString headers = ProgramFolder::file(QStringLiteral("bench_headers.pro"));
+    QFile::copy(InvoiceStore::headersPath(), headers);
+    for (const IssueResult &r : std::as_const(results)) {
+        QFile xml(r.filePath), pdf(CourtesyCopy::path(r.invoice));
+        if (!xml.open(QIODevice::ReadOnly) || !pdf.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray xmlBytes = xml.readAll(), pdfBytes = pdf.readAll();
+        Record number(Archives::invoiceNumbers());
+        number.set("Numero", r.invoice.number);
+        Record header(Archives::invoices());
+        InvoiceRecord::fillHeader(header, r.invoice, QString::fromLatin1(InvoiceRecord::Issued), nullptr);
+        const double x = timedWrite(r.filePath + QStringLiteral(".bench"), xmlBytes);
+        const double p = timedWrite(pdf.fileName() + QStringLiteral(".bench"), pdfBytes);
+        QElapsedTimer a;
+        a.start();
+        RecordFile numbersFile(numbers, Archives::invoiceNumbers().size());
+        RecordFile headersFile(headers, Archives::invoices().size());
+        const bool stored = numbersFile.open() && numbersFile.append(number.bytes()) && headersFile.open() &&
+                            headersFile.overwriteAt(0, header.bytes());
+        numbersFile.close();
+        headersFile.close();
+        if (x < 0 || p < 0 || !stored)
+            return {};
+        f.writes += x + p + msSince(a);
+    }
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -259,5 +428,22 @@ int main(int argc, char *argv[]) {
                                    std::pair{"List of invoices, made, shown and filled", medianOf(making)}})
         std::printf("| %s | %s | %d lines | %.1f | %.2f | %.2fx | 3x | %s |\n", what, qPrintable(file), shown,
                     ms, read, ms / read, ms / read <= 3 ? "yes" : "no");
+
+    // The month's invoices from the contracts, in a folder of their own.
+    QTemporaryDir periodicDir;
+    ProgramFolder::setPath(periodicDir.path());
+    const PeriodicFigures periodic = periodicRun(200);
+    if (periodic.issued == 0)
+        return 1;
+    std::printf(
+        "| Fatture dai contratti: the month's list (Mostra) | 200 contracts | %d lines | %.1f | %.2f | "
+        "%.2fx | 3x | %s |\n",
+        periodic.listed, periodic.list, periodic.listRead, periodic.list / periodic.listRead,
+        periodic.list / periodic.listRead <= 3 ? "yes" : "no");
+    std::printf("| Fatture dai contratti: 200 drafts issued (Emetti bozze) | XML and PDF of each | %d issued "
+                "| %.1f | "
+                "%.1f | %.2fx | 3x | %s |\n",
+                periodic.issued, periodic.issuing, periodic.writes, periodic.issuing / periodic.writes,
+                periodic.issuing / periodic.writes <= 3 ? "yes" : "no");
     return 0;
 }

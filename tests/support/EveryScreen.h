@@ -41,6 +41,7 @@
 #include "invoices/list/ElencoFatture.h"
 #include "invoices/list/ExpFatture.h"
 #include "invoices/list/TrovaFatture.h"
+#include "invoices/periodic/FatturazionePeriodica.h"
 #include "core/records/Archives.h"
 #include "core/platform/Camera.h"
 #include "core/platform/Clock.h"
@@ -145,6 +146,7 @@ inline const std::map<QString, Make> &screens() {
         {"TrovaScadenze", [] { return new TfrmTrovaScadenze; }},
         {"TrovaFatture", [] { return new TfrmTrovaFatture; }},
         {"ElencoFatture", [] { return new TfrmElencoFatture; }},
+        {"FatturazionePeriodica", [] { return new TfrmFatturazionePeriodica; }},
         {"Ricontatta", [] { return new TfrmRicontatta; }},
         {"Assolti", [] { return new TfrmAssolti; }},
         {"Confermati", [] { return new TfrmConfermati; }},

@@ -24,11 +24,11 @@ bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInse
 // A file directly in the program folder.
 int topLevelKind(const QString &name, bool *isData) {
     *isData = true;
-    static const RecordLayout *const archives[] = {&Archives::clients(),        &Archives::employees(),
-                                                   &Archives::appointments(),   &Archives::contracts(),
-                                                   &Archives::invoices(),       &Archives::invoiceLines(),
-                                                   &Archives::invoiceNumbers(), &Archives::billingData(),
-                                                   &Archives::payments(),       &Archives::invoiceReceipts()};
+    static const RecordLayout *const archives[] = {
+        &Archives::clients(),         &Archives::employees(),   &Archives::appointments(),
+        &Archives::contracts(),       &Archives::invoices(),    &Archives::invoiceLines(),
+        &Archives::invoiceNumbers(),  &Archives::billingData(), &Archives::payments(),
+        &Archives::invoiceReceipts(), &Archives::contractFees()};
     for (const RecordLayout *layout : archives)
         if (same(name, layout->fileName()))
             return layout->size();

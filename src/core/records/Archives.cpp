@@ -150,6 +150,16 @@ const RecordLayout &invoiceReceipts() {
     return layout;
 }
 
+// A contract's fee invoiced for a period: the contract's record number and
+// number, the period ("mm/yyyy") and the invoice's header record number in
+// Fatture.pro. A record whose invoice is empty was given back (a batch that
+// could not be written whole).
+const RecordLayout &contractFees() {
+    static const RecordLayout layout(QStringLiteral("Fatture_Canoni.pro"),
+        {{"Contratto", 10}, {"NumContratto", 30}, {"Periodo", 7}, {"Fattura", 10}});
+    return layout;
+}
+
 // clang-format on
 
 QString servicesFileName(qint64 clientNumber) {

@@ -20,6 +20,7 @@ const RecordLayout &payments();       // Incassi.pro: each payment received, nam
 
 // Ricevute_Fatture.pro: the exchange system's receipts applied to the invoices.
 const RecordLayout &invoiceReceipts();
+const RecordLayout &contractFees(); // Fatture_Canoni.pro: each contract's period invoiced
 
 // The services file is named after the client's record number.
 QString servicesFileName(qint64 clientNumber);

@@ -108,19 +108,28 @@ bool RecordFile::append(QByteArray &record, const std::function<void(qint64 coun
 }
 
 bool RecordFile::appendAll(const QList<QByteArray> &records) {
+    QList<QByteArray> copy = records;
+    return appendAll(copy, {});
+}
+
+bool RecordFile::appendAll(QList<QByteArray> &records, const std::function<void(qint64 count)> &lastChanges) {
     if (!m_file.isOpen() || records.isEmpty())
         return false;
-    QByteArray block;
-    block.reserve(records.size() * qsizetype(m_size));
-    for (const QByteArray &r : records) {
-        if (r.size() != m_size)
-            return false;
-        block += r;
-    }
     FileLock lock(m_file);
     if (!lock.isLocked())
         return false;
     const qint64 pos = count();
+    if (lastChanges)
+        lastChanges(pos);
+    if (records.isEmpty())
+        return false;
+    QByteArray block;
+    block.reserve(records.size() * qsizetype(m_size));
+    for (const QByteArray &r : std::as_const(records)) {
+        if (r.size() != m_size)
+            return false;
+        block += r;
+    }
     if (!writeAtEnd(pos, block))
         return false;
     m_pos = pos + records.size();

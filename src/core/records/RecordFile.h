@@ -47,6 +47,11 @@ public:
     // as it was before the lock is let go. The first new record's number is
     // the old count + 1; position() is then the last one's.
     bool appendAll(const QList<QByteArray> &records);
+    // The same, with a last word on the records: count, lastChanges(count,
+    // records) and the writes happen in one hold of the lock (records chosen
+    // or refused after what the other stations wrote). Records emptied by
+    // lastChanges write nothing and give false.
+    bool appendAll(QList<QByteArray> &records, const std::function<void(qint64 count)> &lastChanges);
 
     const QString &path() const { return m_path; }
     int recordSize() const { return m_size; }

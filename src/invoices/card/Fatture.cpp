@@ -198,7 +198,8 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
           command(cmdPDF, "cmdPDF", QStringLiteral("Crea PDF"), Symbol::Pdf)},
          {command(cmdEsporta, "cmdEsporta", QStringLiteral("Esporta archivio"), Symbol::Export),
           command(cmdImpostazioni, "cmdImpostazioni", QStringLiteral("Impostazioni"), Symbol::Check)},
-         {command(cmdIncassi, "cmdIncassi", QStringLiteral("Incassi"), Symbol::Overdue),
+         {command(cmdPeriodica, "cmdPeriodica", QStringLiteral("Fatture dai contratti"), Symbol::Invoice),
+          command(cmdIncassi, "cmdIncassi", QStringLiteral("Incassi"), Symbol::Overdue),
           command(cmdRicevute, "cmdRicevute", QStringLiteral("Importa ricevute SdI"), Symbol::Import),
           command(cmdCommercialista, "cmdCommercialista", QStringLiteral("Invia al commercialista"),
                   Symbol::Mail)}})
@@ -378,6 +379,9 @@ CardDefinition TfrmFatture::definition() {
         {"cmdCommercialista",
          QStringLiteral("Crea il pacchetto mensile o trimestrale per il commercialista.")},
         {"cmdGuida", QStringLiteral("Visualizza la guida in linea.")},
+        {"cmdPeriodica",
+         QStringLiteral(
+             "Prepara ed emette in una volta le fatture dei canoni dei contratti che scadono nel mese.")},
         {"cmdEsci", QStringLiteral("Esci dalla schermata di lavoro corrente.")},
         {"cmdPrimo", QStringLiteral("Visualizza la prima fattura in archivio.")},
         {"cmdIndietro", QStringLiteral("Visualizza la fattura precedente in archivio.")},

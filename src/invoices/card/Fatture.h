@@ -78,6 +78,7 @@ public:
     QToolButton *cmdIncassi; // the payments due and overdue
     QToolButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
     QToolButton *cmdRicevute, *cmdCommercialista; // the exchange system's receipts, the accountant's package
+    QToolButton *cmdPeriodica;                    // the month's invoices from the contracts
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -122,6 +123,7 @@ private:
     void cmdPDFClick();
     void cmdImpostazioniClick();
     void cmdGuidaClick();
+    void cmdPeriodicaClick();
 
     CardScreen *m_card = nullptr;
     // What the screen shows beyond its fields: the lines (with the services

@@ -12,10 +12,12 @@
 #include "invoices/archive/InvoiceStore.h"
 #include "invoices/billing/DatiFatturazione.h"
 #include "invoices/card/ClientBuyer.h"
+#include "invoices/card/DraftIssuing.h"
 #include "invoices/card/NewLineTax.h"
 #include "invoices/card/StampaFattura.h"
 #include "invoices/einvoice/Totals.h"
 #include "invoices/issue/Issue.h"
+#include "invoices/periodic/FatturazionePeriodica.h"
 #include "invoices/print/CourtesyCopy.h"
 #include "invoices/services/ServiziDaFatturare.h"
 #include "invoices/settings/ImpostazioniFatture.h"
@@ -48,6 +50,7 @@ void TfrmFatture::wireScreen() {
     connect(cmdPDF, &QToolButton::clicked, this, &TfrmFatture::cmdPDFClick);
     connect(cmdImpostazioni, &QToolButton::clicked, this, &TfrmFatture::cmdImpostazioniClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmFatture::cmdGuidaClick);
+    connect(cmdPeriodica, &QToolButton::clicked, this, &TfrmFatture::cmdPeriodicaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &QWidget::close);
 }
 
@@ -119,28 +122,6 @@ void TfrmFatture::cmdServiziClick() {
     recompute();
 }
 
-namespace {
-
-QString problemsText(const QList<IssueProblem> &problems) {
-    QStringList lines;
-    for (const IssueProblem &p : problems)
-        lines << p.message;
-    return lines.join(QStringLiteral("\n\r"));
-}
-
-QString schemaText(const QList<SchemaError> &errors) {
-    QStringList lines;
-    for (const SchemaError &e : errors)
-        lines << (e.element.isEmpty() ? e.message
-                                      : QStringLiteral("Elemento %1: %2").arg(e.element, e.message));
-    return QStringLiteral(
-               "Attenzione: il file della fattura non rispetta il tracciato ufficiale e non è stato "
-               "scritto.\n\r\n\r") +
-           lines.join(QStringLiteral("\n\r"));
-}
-
-} // namespace
-
 // "Emetti fattura": the draft as shown is saved, checked and issued; then the
 // courtesy copy beside the e-invoice. A copy that cannot be written is told,
 // and the invoice stays issued.
@@ -151,54 +132,21 @@ void TfrmFatture::cmdEmettiClick() {
         return;
     if (!storeDraft())
         return;
-    const Seller seller = InvoiceSettings::seller();
-    const IssueResult result = Issue::draft(record(), seller, InvoiceSettings::nextProgressive());
-    switch (result.outcome) {
-    case IssueResult::Outcome::Issued:
-        break;
-    case IssueResult::Outcome::CheckFailed:
-        Messages::warning(this, problemsText(result.problems));
-        return;
-    case IssueResult::Outcome::SchemaRefused:
-        Messages::warning(this, schemaText(result.schemaErrors));
-        return;
-    case IssueResult::Outcome::NotADraft:
-        Messages::error(this,
-                        QStringLiteral("Attenzione: la fattura non è più una bozza in archivio: forse è "
-                                       "stata emessa da un'altra postazione."));
-        showLoaded(record());
-        return;
-    case IssueResult::Outcome::NumberFailed:
-        Messages::error(this, QStringLiteral("Attenzione: non è stato possibile assegnare il numero alla "
-                                             "fattura: l'archivio dei numeri non è accessibile.\n\r\n\rLa "
-                                             "fattura resta una bozza."));
-        return;
-    case IssueResult::Outcome::FileFailed:
-        Messages::error(this,
-                        QStringLiteral("Attenzione: non è stato possibile scrivere il file della fattura "
-                                       "elettronica nella cartella Fatture_Elettroniche.\n\r\n\rLa "
-                                       "fattura resta una bozza: riprovare quando la cartella è "
-                                       "accessibile."));
-        return;
-    case IssueResult::Outcome::ArchiveFailed:
-        Messages::error(this,
-                        QStringLiteral("Attenzione: il file %1 è stato scritto, ma non è stato possibile "
-                                       "segnare la fattura come emessa in archivio.\n\r\n\rRiprovare: "
-                                       "la fattura riceverà lo stesso numero.")
-                            .arg(QFileInfo(result.filePath).fileName()));
+    const DraftIssuing::Done done = DraftIssuing::issue(record());
+    const IssueResult &result = done.result;
+    if (!result.issued()) {
+        if (DraftIssuing::isUsersToMend(result))
+            Messages::warning(this, DraftIssuing::failureText(result));
+        else
+            Messages::error(this, DraftIssuing::failureText(result));
+        if (result.outcome == IssueResult::Outcome::NotADraft)
+            showLoaded(record());
         return;
     }
-
     const Invoice &issued = result.invoice;
     showLoaded(record());
-    const std::optional<InvoiceTotals> totals = Totals::of(issued);
-    const QString copy = CourtesyCopy::path(issued);
-    if (!totals || !CourtesyCopy::writePdf(copy, seller, issued, *totals))
-        Messages::warning(this,
-                          QStringLiteral("Attenzione: non è stato possibile scrivere la copia di cortesia "
-                                         "%1.\n\r\n\rLa fattura è comunque emessa: la copia si può creare "
-                                         "di nuovo con il pulsante Crea PDF.")
-                              .arg(CourtesyCopy::fileName(issued)));
+    if (!done.copyWritten)
+        Messages::warning(this, DraftIssuing::copyFailedText(issued));
     const QFileInfo file(result.filePath);
     if (Messages::confirm(this,
                           QStringLiteral("Fattura n. %1 del %2 emessa: file %3 pronto per l'invio. Aprire "
@@ -268,4 +216,11 @@ void TfrmFatture::cmdImpostazioniClick() {
     openSatellite<TfrmImpostazioniFatture>(this);
     if (!m_issued)
         resetEntry(); // the regime decides the VAT of new lines
+}
+
+// The month's invoices from the contracts; a draft shown may have been issued there.
+void TfrmFatture::cmdPeriodicaClick() {
+    openSatellite<TfrmFatturazionePeriodica>(this);
+    if (record() > 0 && !m_issued)
+        showLoaded(record());
 }

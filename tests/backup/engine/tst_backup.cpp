@@ -93,6 +93,7 @@ void TstBackup::selectionKeepsDataFilesOnly_data() {
     QTest::newRow("billing data") << "Dati_Fatturazione.pro" << true << Archives::billingData().size();
     QTest::newRow("payments") << "Incassi.pro" << true << Archives::payments().size();
     QTest::newRow("receipts") << "Ricevute_Fatture.pro" << true << Archives::invoiceReceipts().size();
+    QTest::newRow("fees invoiced") << "Fatture_Canoni.pro" << true << Archives::contractFees().size();
     QTest::newRow("e-invoice") << "Fatture_Elettroniche/2026/IT01234567897_00001.xml" << true << 0;
     QTest::newRow("receipt") << "Fatture_Elettroniche/2026/IT01234567897_00001_RC_001.xml" << true << 0;
     QTest::newRow("e-invoice being written")

@@ -66,6 +66,7 @@ private slots:
         QTest::newRow("invoice lines") << &Archives::invoiceLines() << 1125;
         QTest::newRow("invoice numbers") << &Archives::invoiceNumbers() << 54;
         QTest::newRow("billing data") << &Archives::billingData() << 158;
+        QTest::newRow("contract fees") << &Archives::contractFees() << 61;
     }
     void recordSizes() {
         QFETCH(const RecordLayout *, layout);
