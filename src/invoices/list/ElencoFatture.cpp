@@ -11,8 +11,6 @@
 #include "ui/lists/RecordListView.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <cstdio>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -137,16 +135,11 @@ void TfrmElencoFatture::refresh() {
     m_keys.clear();
     m_issued = m_drafts = 0;
     m_unreadable = 0;
-    QElapsedTimer probe;
-    probe.start();
     buildList();
-    fprintf(stderr, "PROBE fill %.2f\n", probe.nsecsElapsed() / 1e6);
     lblTotale->setText(QStringLiteral("€ ") + Money::text(m_issued));
     lblBozze->setText(QStringLiteral("€ ") + Money::text(m_drafts));
     setLeftOut(m_unreadable > 0 ? leftOutText(m_unreadable) : QString());
-    probe.restart();
     putInOrder();
-    fprintf(stderr, "PROBE order %.2f\n", probe.nsecsElapsed() / 1e6);
 }
 
 void TfrmElencoFatture::putInOrder() {
