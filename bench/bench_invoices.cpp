@@ -24,6 +24,7 @@
 #include "invoices/list/ElencoFatture.h"
 #include "invoices/periodic/FatturazionePeriodica.h"
 #include "invoices/print/CourtesyCopy.h"
+#include "invoices/settings/InvoiceSettings.h"
 #include "core/settings/IniFile.h"
 #include "ui/lists/ListPanel.h"
 #include "ui/platform/Messages.h"
@@ -271,6 +272,10 @@ bool writeContractsDesk(int contracts) {
 struct PeriodicFigures {
     double list = 0, listRead = 0, issuing = 0, writes = 0;
     int listed = 0, issued = 0;
+    // The next month's drafts issued without their courtesy copies, against
+    // their XML and archive writes: what the copies' drawing costs apart.
+    double bare = 0, bareWrites = 0;
+    int bareIssued = 0;
 };
 
 // Writes a file whole as the program does; its time in ms, -1 when it fails.
@@ -365,7 +370,24 @@ PeriodicFigures periodicRun(int contracts) {
         if (x < 0 || p < 0 || !stored)
             return {};
         f.writes += x + p + msSince(a);
+        f.bareWrites += x + msSince(a);
     }
+
+    screen.txtPeriodo->setText(QStringLiteral("04/2026"));
+    screen.cmdMostra->click();
+    screen.cmdCrea->click();
+    drafts.clear();
+    for (int row = 0; row < screen.lstContratti->topLevelItemCount(); ++row)
+        if (screen.feeAt(row).state == ContractFee::State::Draft)
+            drafts << screen.feeAt(row).invoice;
+    const Seller seller = InvoiceSettings::seller();
+    const qint64 progressive = InvoiceSettings::nextProgressive();
+    t.restart();
+    for (qint64 draft : std::as_const(drafts))
+        f.bareIssued += Issue::draft(draft, seller, progressive).issued() ? 1 : 0;
+    f.bare = msSince(t);
+    // The writes of as many as were issued, as timed above per invoice.
+    f.bareWrites = f.issued > 0 ? f.bareWrites * f.bareIssued / f.issued : 0;
     return f;
 }
 
@@ -445,5 +467,10 @@ int main(int argc, char *argv[]) {
                 "%.1f | %.2fx | 3x | %s |\n",
                 periodic.issued, periodic.issuing, periodic.writes, periodic.issuing / periodic.writes,
                 periodic.issuing / periodic.writes <= 3 ? "yes" : "no");
+    std::printf("| Fatture dai contratti: 200 drafts issued without courtesy copies (Issue::draft) | XML of "
+                "each | %d "
+                "issued | %.1f | %.1f | %.2fx | 3x | %s |\n",
+                periodic.bareIssued, periodic.bare, periodic.bareWrites, periodic.bare / periodic.bareWrites,
+                periodic.bare / periodic.bareWrites <= 3 ? "yes" : "no");
     return 0;
 }

@@ -59,7 +59,7 @@ void TstHelpTexts::titlesAndParagraphCounts_data() {
                                    << 4;
     QTest::newRow("backup") << backupHelp() << QStringLiteral("Copia di sicurezza degli archivi") << 6;
     QTest::newRow("year at a glance") << andamentoHelp() << QStringLiteral("Andamento dell'anno") << 5;
-    QTest::newRow("invoices") << invoiceHelp() << QStringLiteral("App Fatture e Incassi") << 13;
+    QTest::newRow("invoices") << invoiceHelp() << QStringLiteral("App Fatture e Incassi") << 14;
     QTest::newRow("invoice archive export")
         << invoiceExportHelp() << QStringLiteral("Esportazione archivio fatture in Excel") << 3;
 }
@@ -157,6 +157,9 @@ void TstHelpTexts::helpDescribesTheCommands_data() {
                        "Emetti fattura",                "Nota di credito",   "Impostazioni",
                        "Sistema di Interscambio (SdI)", "copia di cortesia", "Fatture_Elettroniche",
                        "Trova",                         "Elenco",            "Fatture.xls"};
+    QTest::newRow("invoices: the month's invoices from the contracts")
+        << invoiceHelp()
+        << QStringList{"pulsante Fatture dai contratti", "Mostra", "Crea bozze", "Emetti bozze"};
 }
 
 void TstHelpTexts::helpDescribesTheCommands() {

@@ -45,6 +45,19 @@ HelpText invoiceHelp() {
                 "tutti spuntati. Si tolgono le spunte ai servizi da non fatturare e si fa clic su Importa: "
                 "ogni servizio diventa una riga della fattura con la sua data e il suo importo. Un servizio "
                 "si fattura una sola volta e l'elenco dei servizi del cliente non viene modificato."),
+            // The month's invoices from the contracts
+            QStringLiteral(
+                "Il pulsante Fatture dai contratti prepara in una volta le fatture dei canoni del mese. Si "
+                "scrive il mese (mm/aaaa, propone quello in corso) e si fa clic su Mostra: l'elenco riporta "
+                "ogni contratto il cui canone scade nel mese, secondo la Periodicità canone (mensile, "
+                "bimestrale, trimestrale, quadrimestrale, semestrale o annuale) contata dalla data di "
+                "stipula, con il cliente, il canone e se il mese è già fatturato. Un contratto con una "
+                "periodicità non riconosciuta, un canone o una data non leggibili o un cliente senza dati "
+                "di fatturazione è elencato con il motivo e non viene fatturato. Crea bozze prepara una "
+                "bozza per ogni contratto spuntato (tutte o nessuna); Emetti bozze emette le bozze spuntate "
+                "con gli stessi controlli di una fattura singola e indica quelle che non è stato possibile "
+                "emettere e perché. Il canone di un contratto si fattura una sola volta per ogni mese, "
+                "anche da più postazioni."),
             // Special cases
             QStringLiteral(
                 "Per un cliente in inversione contabile le righe nuove sono allo 0% con natura N6.7 e la "

@@ -238,6 +238,32 @@ private slots:
         QCOMPARE(folder.read(QStringLiteral("a.pro")), before);
     }
 
+    // The last word on a set of records, under the lock: it sees the count of
+    // whole records (a trailing partial one not counted), may change the
+    // records written, and refuses the set by emptying it.
+    void appendAllWithALastWord() {
+        TempProgramFolder folder;
+        const QByteArray before =
+            samples(appointments(), 2, QStringLiteral("old")).join() + QByteArray(9, 'x');
+        folder.write(QStringLiteral("a.pro"), before);
+        RecordFile file(folder.file(QStringLiteral("a.pro")), appointments().size());
+        QVERIFY(file.open());
+        QList<QByteArray> records = samples(appointments(), 3, QStringLiteral("new"));
+        const QList<QByteArray> chosen = samples(appointments(), 2, QStringLiteral("chosen"));
+        qint64 seen = -1;
+        QVERIFY(file.appendAll(records, [&](qint64 count) {
+            seen = count;
+            records = chosen;
+        }));
+        QCOMPARE(seen, 2);
+        QCOMPARE(file.position(), 4);
+        QList<QByteArray> refused = samples(appointments(), 3, QStringLiteral("refused"));
+        QVERIFY(!file.appendAll(refused, [&](qint64) { refused.clear(); }));
+        file.close();
+        QCOMPARE(folder.read(QStringLiteral("a.pro")),
+                 before.left(2 * appointments().size()) + chosen.join());
+    }
+
     // A disk that fills up while the records are written: the append fails
     // and the file is exactly as before, never with some of the records (or
     // part of one) at its end. Once there is room again the same append works.
