@@ -34,6 +34,7 @@
 #include "ui/attachments/AllegaCartella.h"
 #include "ui/card/CardScreen.h"
 #include "overview/Andamento.h"
+#include "overview/MonthTable.h"
 #include "ui/export/ExportGrid.h"
 #include "ui/export/GridModel.h"
 #include "ui/lists/ListPanel.h"
@@ -692,7 +693,8 @@ const std::map<QString, WritingAction> &writingActions() {
           [](QWidget *w) {
               auto *screen = static_cast<TfrmAndamento *>(w);
               QVERIFY(screen->isVisible());
-              QCOMPARE(screen->tableRows().at(2).at(3), QStringLiteral("2")); // March's appointments
+              QCOMPARE(screen->tableRows().at(2).at(MonthTable::Appuntamenti),
+                       QStringLiteral("2")); // March's appointments
           }}},
         {QStringLiteral("attachments: copy a chosen file"), attachmentRow(false)},
         {QStringLiteral("attachments: copy over a file of the same name"), attachmentRow(true)},

@@ -179,11 +179,13 @@ void TfrmFatture::buildScreen(const QList<CardField> &fields) {
     CardParts::cardFrame(
         background, sections,
         {.band = kBand,
-         .columnWidth = 246,  // "Invia al commercialista" whole
-         .commandSpacing = 1, // seventeen commands in a laptop's height
-         .groupGap = 2,
+         .columnWidth = 246, // "Invia al commercialista" whole
+         // Eighteen commands in a laptop's height: lower buttons than the other cards'.
+         .commandSpacing = 1,
+         .commandHeight = 32,
+         .groupGap = 5,
          .spacing = 8, // the wider column taken from the gap beside it
-         .margins = QMargins(16, 5, 16, 4),
+         .margins = QMargins(16, 6, 16, 4),
          .rowSpacing = 6,
          .hint = QStringLiteral("Pronto per preparare una nuova fattura...")},
         {{command(cmdNuovo, "cmdNuovo", QStringLiteral("Nuovo"), Symbol::New),

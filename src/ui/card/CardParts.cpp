@@ -47,16 +47,16 @@ QString styleSheet() {
         "QCheckBox { color: #1d3e63; font-weight: 600; }");
 }
 
-QToolButton *command(QWidget *parent, const char *name, const QString &label, const QIcon &icon) {
+QToolButton *command(QWidget *parent, const char *name, const QString &label, const QIcon &icon, int height) {
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setProperty("role", QStringLiteral("command"));
     b->setText(label);
     b->setIcon(icon);
-    b->setIconSize(QSize(24, 24));
+    b->setIconSize(QSize(height - 14, height - 14)); // 24 on a command of 38
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setMinimumHeight(38);
+    b->setMinimumHeight(height);
     b->setFocusPolicy(Qt::NoFocus); // like a picture: the field being edited keeps the focus
     b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -131,11 +131,11 @@ Frame cardFrame(QWidget *background, QLayout *card, const FrameLook &look,
     commands->setFixedWidth(look.columnWidth);
     for (const CommandGroup &group : groups)
         for (const Command &c : group)
-            *c.button = command(commands, c.name, c.label, c.icon);
-    frame.cmdGuida =
-        command(commands, "cmdGuida", QStringLiteral("Guida"), CardIcons::icon(CardIcons::Symbol::Help));
-    frame.cmdEsci =
-        command(commands, "cmdEsci", QStringLiteral("Esci"), CardIcons::icon(CardIcons::Symbol::Exit));
+            *c.button = command(commands, c.name, c.label, c.icon, look.commandHeight);
+    frame.cmdGuida = command(commands, "cmdGuida", QStringLiteral("Guida"),
+                             CardIcons::icon(CardIcons::Symbol::Help), look.commandHeight);
+    frame.cmdEsci = command(commands, "cmdEsci", QStringLiteral("Esci"),
+                            CardIcons::icon(CardIcons::Symbol::Exit), look.commandHeight);
     QGridLayout *g = commands->grid();
     g->setVerticalSpacing(look.commandSpacing);
     int row = 0;

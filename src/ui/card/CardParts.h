@@ -25,7 +25,8 @@ namespace CardParts {
 // Fields, labels, bands and commands of a card (set on the card's background).
 QString styleSheet();
 // A command of the command column: icon and label, never takes the focus.
-QToolButton *command(QWidget *parent, const char *name, const QString &label, const QIcon &icon);
+QToolButton *command(QWidget *parent, const char *name, const QString &label, const QIcon &icon,
+                     int height = 38);
 // A small icon button beside a field (calendar, import, e-mail, WhatsApp).
 QToolButton *iconButton(QWidget *parent, const char *name, const QIcon &icon, int size = 30);
 // A field's caption.
@@ -63,6 +64,7 @@ struct FrameLook {
     QColor band;            // colour of the command column's band
     int columnWidth = 210;  // width of the command column
     int commandSpacing = 5; // between two commands of a group
+    int commandHeight = 38; // of each command: lower where a card has many
     int groupGap = 8;       // between two groups
     int spacing = 16;       // between card and column, hint panel and arrows
     QMargins margins;       // around the whole card
